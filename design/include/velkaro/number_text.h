@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velkaro {
+
+// Reads the number at the start of a field: blanks, sign, digits with one "." or ","
+// and an optional exponent; the rest is ignored. No number, or one beyond the range
+// of a double, reads 0. Independent of the process locale.
+double TextToNumber(std::string_view text);
+
+// "." as decimal mark, no grouping; the shortest digits that read back as the same double.
+std::string NumberToText(double value);
+
+// Nearest whole number, halves away from zero.
+double RoundToWhole(double value);
+
+}  // namespace velkaro

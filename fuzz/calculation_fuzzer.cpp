@@ -1,0 +1,45 @@
+// Feeds arbitrary texts into the five fields and runs a whole press: nothing may crash,
+// and no text the user would see may hold "inf" or "nan".
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "recording_window.h"
+#include "velkaro/converter.h"
+
+namespace {
+
+void RequireClean(const std::string& text) {
+    if (text.find("inf") != std::string::npos || text.find("nan") != std::string::npos) {
+        std::fprintf(stderr, "non-finite figure shown: %s\n", text.c_str());
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using velkaro::EntryField;
+    // The fields are the input's lines, in the order the window reads them.
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::string fields[5];
+    std::size_t start = 0;
+    for (auto& field : fields) {
+        const std::size_t end = std::min(input.find('\n', start), input.size());
+        if (start < input.size()) field = std::string(input.substr(start, end - start));
+        start = end + 1;
+    }
+
+    velkaro::testing::RecordingWindow window;
+    window.Set(fields[0], fields[1], fields[2], fields[3], fields[4]);
+    velkaro::DesignState state;
+    velkaro::InitDesignState(state);
+    velkaro::CalculateConverter(state, window);
+    for (const auto& event : window.events) {
+        RequireClean(event.text);
+        if (event.title) RequireClean(*event.title);
+    }
+    return 0;
+}
