@@ -1,8 +1,8 @@
 // Feeds arbitrary texts into the five fields and runs a whole press: nothing may crash,
 // and no text the user would see may hold "inf" or "nan".
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 

@@ -35,8 +35,8 @@ void CalculateConverter(DesignState& state, WindowServices& window) {
     const bool step_up = topology == Topology::StepUp;
     window.ShowSchematic(topology);
 
-    const double TonToffRatio = step_up ? ((Vout + Vf) - Vin) / (Vin - Vsat)
-                                        : (Vout + Vf) / ((Vin - Vsat) - Vout);
+    const double TonToffRatio =
+        step_up ? ((Vout + Vf) - Vin) / (Vin - Vsat) : (Vout + Vf) / ((Vin - Vsat) - Vout);
     const double Period = 1 / Fmin;
     const double Toff = Period / (TonToffRatio + 1);
     const double Ton = Period - Toff;
@@ -60,9 +60,9 @@ void CalculateConverter(DesignState& state, WindowServices& window) {
     }
 
     if (IpkMilliamperes > 1500) {
-        window.ShowMessage("Switch peak current " + NumberToText(IpkMilliamperes) +
-                               "mA exceeds 1500mA limit!",
-                           "Внимание!");
+        window.ShowMessage(
+            "Switch peak current " + NumberToText(IpkMilliamperes) + "mA exceeds 1500mA limit!",
+            "Внимание!");
     }
 
     window.SetReportText(

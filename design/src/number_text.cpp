@@ -53,9 +53,8 @@ double TextToNumber(std::string_view text) {
     }
 
     double value = 0;
-    const auto [end, error] =
-        std::from_chars(number.data(), number.data() + number.size(), value,
-                        std::chars_format::general);
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                              std::chars_format::general);
     if (error != std::errc{} || end != number.data() + number.size()) return 0;
     return value;
 }

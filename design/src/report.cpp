@@ -12,8 +12,8 @@ std::string RoundedTo(double value, double scale) {
 
 }  // namespace
 
-std::string ComposeReport(Topology topology, double C1, double Ipk, double R1, double L1,
-                          double C2, double R2, double R3, double VoutReached) {
+std::string ComposeReport(Topology topology, double C1, double Ipk, double R1, double L1, double C2,
+                          double R2, double R3, double VoutReached) {
     const bool step_up = topology == Topology::StepUp;
     const std::string crlf = "\r\n";
     std::string report;

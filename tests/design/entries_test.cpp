@@ -17,7 +17,7 @@ const char kVinRange[] = "Vin must be 3 to 40 volts";
 const char kNoConfig[] = "No suitable configuration for Vout at this Vin!";
 
 class EntriesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         InitDesignState(state);
         state.R2 = 7;  // what an earlier press might have left
@@ -106,8 +106,8 @@ TEST_F(EntriesTest, ChecksRunInOrderAndOnlyTheFirstFailureIsShown) {
         InitDesignState(s);
         const auto result = ReadAndCheckEntries(s, w);
         const auto messages = w.Messages();
-        const std::string label = std::string(c.vin) + "/" + c.vout + "/" + c.iout + "/" +
-                                  c.ripple + "/" + c.fmin;
+        const std::string label =
+            std::string(c.vin) + "/" + c.vout + "/" + c.iout + "/" + c.ripple + "/" + c.fmin;
         if (c.prompt == nullptr) {
             EXPECT_TRUE(result) << label;
             EXPECT_TRUE(messages.empty()) << label;
@@ -117,8 +117,8 @@ TEST_F(EntriesTest, ChecksRunInOrderAndOnlyTheFirstFailureIsShown) {
         ASSERT_EQ(messages.size(), 1u) << label;
         EXPECT_EQ(messages[0].text, c.prompt) << label;
         const bool own_title = c.prompt != kVinRange && c.prompt != kNoConfig;
-        EXPECT_EQ(messages[0].title, own_title ? std::optional<std::string>("Ошибка")
-                                               : std::nullopt)
+        EXPECT_EQ(messages[0].title,
+                  own_title ? std::optional<std::string>("Ошибка") : std::nullopt)
             << label;
         EXPECT_EQ(w.events.back().kind, Kind::Message) << label;  // nothing after the box
     }

@@ -15,12 +15,11 @@ struct ReadCase {
 
 TEST(TextToNumber, ReadsTheNumberAtTheStartOfTheText) {
     const ReadCase cases[] = {
-        {"12", 12},        {"-5", -5},        {"+7", 7},          {"3.3", 3.3},
-        {"3,3", 3.3},      {".5", 0.5},       {",5", 0.5},        {"5.", 5},
-        {"  44", 44},      {"\t44", 44},      {"5 V", 5},         {"1e3", 1000},
-        {"1E-3", 0.001},   {"2.5e+2", 250},   {"1e", 1},          {"1e+", 1},
-        {"1.2.3", 1.2},    {"1,2,3", 1.2},    {"1.2,3", 1.2},     {"0.0001", 0.0001},
-        {"12abc", 12},     {"-0", 0},         {"10.6", 10.6},     {"1e-310", 1e-310},
+        {"12", 12},    {"-5", -5},     {"+7", 7},       {"3.3", 3.3},       {"3,3", 3.3},
+        {".5", 0.5},   {",5", 0.5},    {"5.", 5},       {"  44", 44},       {"\t44", 44},
+        {"5 V", 5},    {"1e3", 1000},  {"1E-3", 0.001}, {"2.5e+2", 250},    {"1e", 1},
+        {"1e+", 1},    {"1.2.3", 1.2}, {"1,2,3", 1.2},  {"1.2,3", 1.2},     {"0.0001", 0.0001},
+        {"12abc", 12}, {"-0", 0},      {"10.6", 10.6},  {"1e-310", 1e-310},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TextToNumber(c.text), c.expected) << '"' << c.text << '"';
@@ -28,9 +27,8 @@ TEST(TextToNumber, ReadsTheNumberAtTheStartOfTheText) {
 }
 
 TEST(TextToNumber, TextsWithoutANumberReadZero) {
-    const char* cases[] = {"",   " ",   "abc", "-",     "+",   ".",    ",",   "e5",
-                           "inf", "nan", "-inf", "infinity", "0x1A", "- 5", "V5", "1e999",
-                           "-1e999"};
+    const char* cases[] = {"",    " ",    "abc",      "-",    "+",   ".",  ",",     "e5",    "inf",
+                           "nan", "-inf", "infinity", "0x1A", "- 5", "V5", "1e999", "-1e999"};
     for (const char* c : cases) {
         const double value = TextToNumber(c);
         EXPECT_EQ(value, 0) << '"' << c << '"';
@@ -82,7 +80,7 @@ TEST(NumberToText, LargeValuesReadBackAsTheSameDouble) {
 
 TEST(RoundToWhole, RoundsHalvesAwayFromZero) {
     const std::pair<double, double> cases[] = {
-        {430.622, 431}, {0.5, 1}, {1.5, 2}, {2.5, 3}, {-2.5, -3},
+        {430.622, 431},           {0.5, 1},       {1.5, 2},   {2.5, 3}, {-2.5, -3},
         {0.49999999999999994, 0}, {262.999, 263}, {0.375, 0},
     };
     for (const auto& [in, out] : cases) {

@@ -12,7 +12,7 @@ namespace velkaro::testing {
 // Stands in for the window: answers field reads from a table and records, in order,
 // every visible thing the calculation asked for.
 class RecordingWindow : public WindowServices {
-public:
+  public:
     struct Event {
         enum class Kind { Read, Report, Schematic, Message } kind;
         std::string text;                  // report text or message prompt
@@ -22,7 +22,7 @@ public:
     };
 
     std::map<EntryField, std::string> fields = {
-        {EntryField::VinT, "12"},   {EntryField::VoutT, "5"}, {EntryField::ioutT, "500"},
+        {EntryField::VinT, "12"},    {EntryField::VoutT, "5"},  {EntryField::ioutT, "500"},
         {EntryField::vrippleT, "1"}, {EntryField::fminT, "44"},
     };
     std::vector<Event> events;
@@ -46,8 +46,7 @@ public:
     void ShowSchematic(Topology topology) override {
         events.push_back({Event::Kind::Schematic, {}, {}, topology, {}});
     }
-    void ShowMessage(const std::string& prompt,
-                     const std::optional<std::string>& title) override {
+    void ShowMessage(const std::string& prompt, const std::optional<std::string>& title) override {
         events.push_back({Event::Kind::Message, prompt, title, {}, {}});
     }
 

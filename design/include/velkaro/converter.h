@@ -16,8 +16,8 @@ std::optional<double> ReadAndCheckEntries(DesignState& state, WindowServices& wi
 // the first pair wins a tie. Gives the voltage reached.
 double FindFeedbackDivider(DesignState& state, double Vout);
 
-std::string ComposeReport(Topology topology, double C1, double Ipk, double R1, double L1,
-                          double C2, double R2, double R3, double VoutReached);
+std::string ComposeReport(Topology topology, double C1, double Ipk, double R1, double L1, double C2,
+                          double R2, double R3, double VoutReached);
 
 // One press of the Calculate button.
 void CalculateConverter(DesignState& state, WindowServices& window);

@@ -10,14 +10,14 @@ inline constexpr std::size_t kSeriesSize = 48;
 // What a design calculation works on and what outlives it: one per main window.
 // Every number starts at 0; InitDesignState gives the device constants and the series.
 struct DesignState {
-    double Vin = 0;      // volt
-    double Vout = 0;     // volt, wanted output
-    double Iout = 0;     // ampere
-    double Vripple = 0;  // volt
-    double Vsat = 0;     // volt, output switch saturation
-    double Vf = 0;       // volt, rectifier forward drop
-    double R2 = 0;       // kilohm, pin 5 to ground
-    double R3 = 0;       // kilohm, output to pin 5
+    double Vin = 0;                                 // volt
+    double Vout = 0;                                // volt, wanted output
+    double Iout = 0;                                // ampere
+    double Vripple = 0;                             // volt
+    double Vsat = 0;                                // volt, output switch saturation
+    double Vf = 0;                                  // volt, rectifier forward drop
+    double R2 = 0;                                  // kilohm, pin 5 to ground
+    double R3 = 0;                                  // kilohm, output to pin 5
     std::array<double, kSeriesSize> SeriesTable{};  // kilohm, E24 over two decades
 };
 

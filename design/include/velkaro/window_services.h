@@ -12,7 +12,7 @@ enum class Topology { StepDown, StepUp };
 // Everything the calculation asks of the window. The Qt window implements it over its
 // real controls; tests implement it with a recorder. All text is UTF-8.
 class WindowServices {
-public:
+  public:
     virtual ~WindowServices() = default;
 
     // The field's text exactly as the user left it.
