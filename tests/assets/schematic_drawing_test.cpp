@@ -387,8 +387,12 @@ void SchematicDrawingTest::circuit() {
     QCOMPARE(source.PlacedAt(QStringLiteral("ground")).size(), grounds);
 
     const Circuit circuit = Trace(source);
-    QCOMPARE(circuit.faults, QStringList());
-    QCOMPARE(circuit.nets, NetNames(nets));
+    QVERIFY2(circuit.faults.isEmpty(), qPrintable(circuit.faults.join(QStringLiteral("; "))));
+    const QStringList expected_nets = NetNames(nets);
+    QVERIFY2(
+        circuit.nets == expected_nets,
+        qPrintable(QStringLiteral("nets drawn: ") + circuit.nets.join(QStringLiteral(" | ")) +
+                   QStringLiteral("\nnets wanted: ") + expected_nets.join(QStringLiteral(" | "))));
     QStringList expected_crossings;
     for (const QString& crossing : crossings) {
         const QStringList ends = crossing.split(QLatin1Char(' '));
@@ -397,7 +401,11 @@ void SchematicDrawingTest::circuit() {
         expected_crossings.append(pair.join(QStringLiteral(" x ")));
     }
     expected_crossings.sort();
-    QCOMPARE(circuit.crossings, expected_crossings);
+    QVERIFY2(circuit.crossings == expected_crossings,
+             qPrintable(QStringLiteral("crossings drawn: ") +
+                        circuit.crossings.join(QStringLiteral(" | ")) +
+                        QStringLiteral("\ncrossings wanted: ") +
+                        expected_crossings.join(QStringLiteral(" | "))));
 }
 
 void SchematicDrawingTest::mc34063_pins_data() {
