@@ -34,6 +34,7 @@ int RenderPicture(const char* svg_path, const char* png_path, int width, int hei
     return 0;
 }
 
+// Appends the low `bytes` bytes of value, 1 to 4 of them.
 void AppendLittleEndian(QByteArray& out, quint32 value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.append(static_cast<char>((value >> (8 * i)) & 0xFFu));
 }
@@ -63,7 +64,10 @@ QByteArray IcoFile(const QImage& icon) {
     AppendLittleEndian(out, 32, 2);
     AppendLittleEndian(out, 0, 4);  // uncompressed
     AppendLittleEndian(out, image_bytes - 40, 4);
-    AppendLittleEndian(out, 0, 16);  // resolution and palette: none
+    AppendLittleEndian(out, 0, 4);  // horizontal resolution: none
+    AppendLittleEndian(out, 0, 4);  // vertical resolution: none
+    AppendLittleEndian(out, 0, 4);  // colours used: no palette
+    AppendLittleEndian(out, 0, 4);  // important colours: all
     // Rows run bottom-up: first the colours as B, G, R, A, then the mask, 1 = transparent.
     for (int y = size - 1; y >= 0; --y) {
         for (int x = 0; x < size; ++x) AppendLittleEndian(out, icon.pixel(x, y), 4);
