@@ -233,6 +233,7 @@ void SchematicDrawingTest::layout_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<PartPlaces>("parts");
+    QTest::addColumn<PartPlaces>("captions");
     QTest::addColumn<QStringList>("values");
 
     const QStringList values = {QStringLiteral("CONN-H2"), QStringLiteral("CONN-H2"),
@@ -247,6 +248,8 @@ void SchematicDrawingTest::layout_data() {
                       Place("D2", 367, 385, 110, 136, 'r'), Place("L1", 389, 441, 62, 80, 'a'),
                       Place("R3", 389, 432, 20, 27, 'a'),   Place("C2", 445, 463, 106, 141, 'r'),
                       Place("C4", 489, 506, 106, 140, 'r'), Place("J2", 546, 581, 71, 98, 'a')}
+        << PartPlaces{Place("input-caption", 11, 60, 43, 60, 0),
+                      Place("output-caption", 525, 590, 41, 58, 0)}
         << values;
     QTest::newRow("step-up")
         << Source("step-up.svg") << QSize(600, 228)
@@ -257,15 +260,18 @@ void SchematicDrawingTest::layout_data() {
                       Place("D2", 364, 393, 103, 123, 'a'), Place("C1", 359, 379, 152, 190, 'r'),
                       Place("C2", 417, 437, 152, 190, 'r'), Place("C4", 465, 485, 152, 190, 'r'),
                       Place("J2", 529, 568, 103, 133, 'a')}
+        << PartPlaces{Place("input-caption", 7, 56, 79, 96, 0),
+                      Place("output-caption", 518, 583, 63, 80, 0)}
         << values;
 }
 
-// Each part lies inside its box with its designator on the right side of it, and the
-// picture holds no text but the designators, the printed values and the two captions.
+// Each part and caption lies inside its box, each designator on its side of the part, and
+// the picture holds no text but the designators, the printed values and the two captions.
 void SchematicDrawingTest::layout() {
     QFETCH(QString, path);
     QFETCH(QSize, size);
     QFETCH(PartPlaces, parts);
+    QFETCH(PartPlaces, captions);
     QFETCH(QStringList, values);
     const SchematicSource source = SchematicSource::Read(path);
     QVERIFY2(source.error.isEmpty(), qPrintable(source.error));
@@ -290,6 +296,16 @@ void SchematicDrawingTest::layout() {
     expected_texts.sort();
     QCOMPARE(texts, expected_texts);
 
+    // The captions, as the fonts of this machine draw them.
+    for (const PartPlace& caption : captions) {
+        const QRect ink = Ink(source.Isolated(caption.id), size);
+        QVERIFY2(caption.box.contains(ink), qPrintable(QStringLiteral("%1 drawn at %2-%3, %4-%5")
+                                                           .arg(caption.id)
+                                                           .arg(ink.left())
+                                                           .arg(ink.right())
+                                                           .arg(ink.top())
+                                                           .arg(ink.bottom())));
+    }
     for (const PartPlace& part : parts) {
         const QRect ink = Ink(source.Isolated(part.id), size);
         QVERIFY2(part.box.contains(ink), qPrintable(QStringLiteral("%1 drawn at %2-%3, %4-%5")

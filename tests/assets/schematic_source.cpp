@@ -101,23 +101,30 @@ QByteArray SchematicSource::Isolated(const QString& id) const {
     QXmlStreamReader reader(svg);
     QByteArray out;
     QXmlStreamWriter writer(&out);
-    int depth = 0;
-    int defs_depth = 0;
-    int kept_depth = 0;
+    // Kept: the root, the definitions, the element itself and, for the styles it
+    // inherits, the groups around it; whatever else they hold is left out.
+    QList<bool> kept;          // for each open element
+    qsizetype defs_at = 0;     // depth of the open <defs>, 0 when none
+    qsizetype element_at = 0;  // depth of the open element, 0 when none
     while (!reader.atEnd()) {
         const auto token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
-            ++depth;
-            if (defs_depth == 0 && reader.name() == QLatin1StringView("defs")) defs_depth = depth;
-            if (kept_depth == 0 && reader.attributes().value(QLatin1StringView("id")) == id) {
-                kept_depth = depth;
+            const qsizetype depth = kept.size() + 1;
+            if (defs_at == 0 && reader.name() == QLatin1StringView("defs")) defs_at = depth;
+            if (element_at == 0 && reader.attributes().value(QLatin1StringView("id")) == id) {
+                element_at = depth;
             }
-        }
-        if (depth <= 1 || defs_depth != 0 || kept_depth != 0) writer.writeCurrentToken(reader);
-        if (token == QXmlStreamReader::EndElement) {
-            if (depth == defs_depth) defs_depth = 0;
-            if (depth == kept_depth) kept_depth = 0;
-            --depth;
+            const bool keep = depth == 1 || defs_at != 0 || element_at != 0 ||
+                              reader.name() == QLatin1StringView("g");
+            kept.append(keep);
+            if (keep) writer.writeCurrentToken(reader);
+        } else if (token == QXmlStreamReader::EndElement) {
+            const qsizetype depth = kept.size();
+            if (kept.takeLast()) writer.writeCurrentToken(reader);
+            if (depth == defs_at) defs_at = 0;
+            if (depth == element_at) element_at = 0;
+        } else if (kept.isEmpty() || kept.last()) {
+            writer.writeCurrentToken(reader);
         }
     }
     return out;
