@@ -17,7 +17,7 @@ namespace {
 struct PartPlace {
     QString id;
     QRect box;   // x from left() to right(), y from top() to bottom(), both inclusive
-    char label;  // where the designator stands: 'a'bove, 'b'elow, 'l'eft or 'r'ight
+    char label;  // where the designator stands: 'a'bove, 'b'elow, 'l'eft, 'r'ight; 0: none
 };
 using PartPlaces = QList<PartPlace>;
 
@@ -296,45 +296,37 @@ void SchematicDrawingTest::layout() {
     expected_texts.sort();
     QCOMPARE(texts, expected_texts);
 
-    // The captions, as the fonts of this machine draw them.
-    for (const PartPlace& caption : captions) {
-        const QRect ink = Ink(source.Isolated(caption.id), size);
-        QVERIFY2(caption.box.contains(ink), qPrintable(QStringLiteral("%1 drawn at %2-%3, %4-%5")
-                                                           .arg(caption.id)
-                                                           .arg(ink.left())
-                                                           .arg(ink.right())
-                                                           .arg(ink.top())
-                                                           .arg(ink.bottom())));
-    }
-    for (const PartPlace& part : parts) {
-        const QRect ink = Ink(source.Isolated(part.id), size);
-        QVERIFY2(part.box.contains(ink), qPrintable(QStringLiteral("%1 drawn at %2-%3, %4-%5")
-                                                        .arg(part.id)
-                                                        .arg(ink.left())
-                                                        .arg(ink.right())
-                                                        .arg(ink.top())
-                                                        .arg(ink.bottom())));
+    // The captions' ink comes from this machine's fonts, as the embedded pictures' does.
+    for (const PartPlace& place : parts + captions) {
+        const QRect ink = Ink(source.Isolated(place.id), size);
+        QVERIFY2(place.box.contains(ink), qPrintable(QStringLiteral("%1 drawn at %2-%3, %4-%5")
+                                                         .arg(place.id)
+                                                         .arg(ink.left())
+                                                         .arg(ink.right())
+                                                         .arg(ink.top())
+                                                         .arg(ink.bottom())));
+        if (place.label == 0) continue;
         const auto label = std::find_if(source.texts.begin(), source.texts.end(),
-                                        [&](const auto& text) { return text.text == part.id; });
+                                        [&](const auto& text) { return text.text == place.id; });
+        QVERIFY(label != source.texts.end());
         // Within 16 px of the box, on the side the designator belongs to.
         const QPointF at = label->at;
-        const QRectF near = QRectF(part.box).adjusted(-16, -16, 16, 16);
-        bool placed_right = near.contains(at);
-        switch (part.label) {
+        bool on_its_side = QRectF(place.box).adjusted(-16, -16, 16, 16).contains(at);
+        switch (place.label) {
             case 'a':
-                placed_right = placed_right && at.y() <= part.box.top();
+                on_its_side = on_its_side && at.y() <= place.box.top();
                 break;
             case 'b':
-                placed_right = placed_right && at.y() - 7 >= part.box.bottom();
+                on_its_side = on_its_side && at.y() - 7 >= place.box.bottom();
                 break;
             case 'l':
-                placed_right = placed_right && label->anchored_at_end && at.x() <= part.box.left();
+                on_its_side = on_its_side && label->anchored_at_end && at.x() <= place.box.left();
                 break;
             default:
-                placed_right = placed_right && at.x() >= part.box.right();
+                on_its_side = on_its_side && at.x() >= place.box.right();
                 break;
         }
-        QVERIFY2(placed_right, qPrintable(part.id + QStringLiteral(": designator misplaced")));
+        QVERIFY2(on_its_side, qPrintable(place.id + QStringLiteral(": designator misplaced")));
     }
 }
 
