@@ -135,6 +135,29 @@ class WindowStartTest : public QObject {
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     }
 
+    // The border, as drawn, must run above and below the controls of its frame, not across.
+    // Read down the right edge, where no caption stands.
+    void framesEncloseTheirControls() {
+        for (const char* name : {"Frame1", "Frame2", "Frame3"}) {
+            auto* frame = driver_->control<QGroupBox>(name);
+            QRect children;
+            for (auto* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                children |= child->geometry();
+            }
+            const QImage drawn = frame->grab().toImage();
+            const QRgb background = frame->palette().color(QPalette::Window).rgb();
+            int top = -1;
+            int bottom = -1;
+            for (int y = 0; y < drawn.height(); ++y) {
+                if (drawn.pixel(drawn.width() - 1, y) == background) continue;
+                if (top < 0) top = y;
+                bottom = y;
+            }
+            QVERIFY2(top >= 0 && top < children.top(), name);
+            QVERIFY2(bottom > children.bottom(), name);
+        }
+    }
+
     // A substituted font would spill captions out of their fixed-size labels.
     void captionsFitTheirLabelsInTheChosenFont() {
         const QFontInfo used(driver_->control("Label1")->font());
