@@ -18,4 +18,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (click) emit clicked();
 }
 
+// Qt would take the second press of a double click as a new press.
+void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
 }  // namespace velkaro

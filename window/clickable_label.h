@@ -4,7 +4,8 @@
 
 namespace velkaro {
 
-// A label that reports a click: the left button pressed and released over it.
+// A label that reports a click: the left button pressed and released over it. A double
+// click is one click, as on a desktop label, not two.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 
@@ -17,6 +18,7 @@ class ClickableLabel : public QLabel {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     bool pressed_ = false;

@@ -184,6 +184,24 @@ class WindowStartTest : public QObject {
         QVERIFY(caption->palette().color(QPalette::WindowText) != QColor(0, 0, 255));
     }
 
+    void linkReportsEachClickOnceAndNothingElse() {
+        auto* link = driver_->control<ClickableLabel>("Label11");
+        QSignalSpy clicks(link, &ClickableLabel::clicked);
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(clicks.count(), 1);
+        // The desktop's events for a double click; QTest's double click sends only the third.
+        QTest::mousePress(link, Qt::LeftButton);
+        QTest::mouseRelease(link, Qt::LeftButton);
+        QTest::mouseDClick(link, Qt::LeftButton);
+        QTest::mouseRelease(link, Qt::LeftButton);
+        QCOMPARE(clicks.count(), 2);
+        QTest::mouseClick(link, Qt::RightButton);
+        QTest::mousePress(link, Qt::LeftButton);
+        QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(link->width() + 5, 5));
+        QCOMPARE(clicks.count(), 2);
+        QVERIFY(!qobject_cast<ClickableLabel*>(driver_->control("Label12")));
+    }
+
     // The cycle follows the tab indexes, not the rows on screen.
     void tabFollowsTheTabIndexes() {
         const QStringList cycle = {"VoutT", "VinT",   "vrippleT", "ioutT",
