@@ -122,6 +122,22 @@ class DesignPressTest : public QObject {
         QCOMPARE(driver_->control<QPlainTextEdit>("Result")->blockCount(), 7);
     }
 
+    void readsEachFieldExactlyAsTyped() {
+        const struct {
+            const char* field;
+            EntryField entry;
+        } fields[] = {{"VinT", EntryField::VinT},
+                      {"VoutT", EntryField::VoutT},
+                      {"ioutT", EntryField::ioutT},
+                      {"vrippleT", EntryField::vrippleT},
+                      {"fminT", EntryField::fminT}};
+        for (const auto& f : fields) {
+            const QString typed = QStringLiteral("  %1,5 V ").arg(f.field);
+            driver_->Type(f.field, typed);
+            QCOMPARE(driver_->form().ReadEntryField(f.entry), typed.toStdString());
+        }
+    }
+
     void typedTextInTheReportStaysUntilTheNextPress() {
         auto* result = driver_->control<QPlainTextEdit>("Result");
         QTest::mouseClick(result, Qt::LeftButton);
