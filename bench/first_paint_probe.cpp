@@ -5,7 +5,7 @@
 //
 // The first paint is the moment the screen pixel at X, Y (inside the window's client area,
 // on a bare background) first shows a colour other than the background's and other than
-// the window manager's frame; the pixel is polled about every 200 microseconds. Peak memory
+// the window manager's frame; the pixel is polled about every millisecond. Peak memory
 // is the program's maximum resident set, read when it is ended 300 ms after that paint.
 // Prints "<milliseconds> <kilobytes>".
 #include <X11/Xlib.h>
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
             painted_ms = ms;
             if (!trace) break;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     kill(child, SIGTERM);
