@@ -4,7 +4,4 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 velkaro_install_packages
 cd "$VELKARO_ROOT"
 velkaro_build build/app -DCMAKE_BUILD_TYPE=Release -DVELKARO_BUILD_TESTS=OFF
-if [ -x build/app/window/velkaro ]; then
-    exec build/app/window/velkaro
-fi
-echo "Built the calculation; the window is not part of the build yet."
+exec build/app/window/velkaro

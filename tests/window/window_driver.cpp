@@ -1,0 +1,54 @@
+#include "window_driver.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace velkaro::testing {
+
+WindowDriver::WindowDriver() : form_(std::make_unique<Form1>()) {
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void WindowDriver::Type(const char* field, const QString& text) {
+    auto* entry = control<QLineEdit>(field);
+    QVERIFY(entry);
+    QTest::mouseClick(entry, Qt::LeftButton);
+    QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+        QTest::keyClick(entry, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(entry, text);
+    }
+    QCOMPARE(entry->text(), text);
+}
+
+void WindowDriver::SetEntries(const QString& vin, const QString& vout, const QString& iout,
+                              const QString& ripple, const QString& fmin) {
+    Type("VinT", vin);
+    Type("VoutT", vout);
+    Type("ioutT", iout);
+    Type("vrippleT", ripple);
+    Type("fminT", fmin);
+}
+
+ModalBoxReader::Snapshot WindowDriver::Snapshot() {
+    return [this](SeenBox& box) {
+        box.report = Report();
+        box.picture = Picture()->size();
+    };
+}
+
+SeenBoxes WindowDriver::Press() {
+    ModalBoxReader reader(Snapshot());
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+    return reader.seen();
+}
+
+SeenBoxes WindowDriver::KeyOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    ModalBoxReader reader(Snapshot());
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    return reader.seen();
+}
+
+}  // namespace velkaro::testing
