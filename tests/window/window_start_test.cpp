@@ -164,7 +164,7 @@ class WindowStartTest : public QObject {
         QCOMPARE(used.family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(used.pixelSize(), 11);
         for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6",
-                                 "Label7", "Label8", "Label9", "Label10"}) {
+                                 "Label7", "Label8", "Label9", "Label10", "Label11", "Label12"}) {
             const auto* label = driver_->control<QLabel>(name);
             const QFontMetrics metrics = label->fontMetrics();
             QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), name);
