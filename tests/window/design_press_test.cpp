@@ -20,10 +20,6 @@ const QString kDefaultReport = QStringLiteral(
 const QRect kStepDownPlace(8, 16, 600, 177);
 const QRect kStepUpPlace(8, 16, 600, 228);
 
-bool Shows(const QLabel* image, Topology topology) {
-    return image->pixmap().toImage() == SchematicPicture(topology).toImage();
-}
-
 }  // namespace
 
 class DesignPressTest : public QObject {

@@ -8,10 +8,16 @@
 #include <QPushButton>
 #include <QString>
 
+#include "app_assets.h"
 #include "form1.h"
 #include "modal_box_reader.h"
 
 namespace velkaro::testing {
+
+// Whether the image shows the topology's schematic, pixel for pixel.
+inline bool Shows(const QLabel* image, Topology topology) {
+    return image->pixmap().toImage() == SchematicPicture(topology).toImage();
+}
 
 // Opens the main window as the program does and works it as a user would: clicks, keys
 // and typed text. Failures are reported through QTest in the calling test.

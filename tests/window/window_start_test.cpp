@@ -26,10 +26,6 @@ QString TextOf(const QWidget* control) {
     return QStringLiteral("<no text>");
 }
 
-bool Shows(const QLabel* image, Topology topology) {
-    return image->pixmap().toImage() == SchematicPicture(topology).toImage();
-}
-
 }  // namespace
 
 class WindowStartTest : public QObject {
