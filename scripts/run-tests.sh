@@ -18,7 +18,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 echo "== fuzzing"
 velkaro_build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DVELKARO_BUILD_WINDOW=OFF -DVELKARO_BUILD_TESTS=OFF -DVELKARO_BUILD_FUZZ=ON
+    -DVELKARO_WARNINGS_AS_ERRORS=ON -DVELKARO_BUILD_WINDOW=OFF -DVELKARO_BUILD_TESTS=OFF \
+    -DVELKARO_BUILD_FUZZ=ON
 mkdir -p build/fuzz/corpus
 build/fuzz/fuzz/calculation_fuzzer -max_total_time="${VELKARO_FUZZ_SECONDS:-30}" \
     -max_len=256 build/fuzz/corpus "$VELKARO_ROOT/fuzz/seeds"
