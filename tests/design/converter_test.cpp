@@ -221,5 +221,12 @@ TEST(CalculateConverter, FiguresBeyondTheDoubleRangeEndWithOneBox) {
     }
 }
 
+// A front end that skips InitDesignState would be shown "R2=0кОм R3=0кОм (5000 вольт)".
+TEST(CalculateConverterDeathTest, StopsInDebugBuildsWithoutTheSeriesTable) {
+    DesignState state;
+    RecordingWindow window;
+    EXPECT_DEBUG_DEATH(CalculateConverter(state, window), "InitDesignState");
+}
+
 }  // namespace
 }  // namespace velkaro

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "recording_window.h"
-#include "velkaro/converter.h"
+#include "velkaro/entries.h"
 
 namespace velkaro {
 namespace {

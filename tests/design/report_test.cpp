@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "velkaro/converter.h"
+#include "velkaro/report.h"
 
 namespace velkaro {
 namespace {
