@@ -3,7 +3,7 @@
 set -euo pipefail
 
 VELKARO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-VELKARO_JOBS=$(nproc 2>/dev/null || echo 2)
+VELKARO_JOBS=${VELKARO_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 velkaro_install_packages() {
     local wanted=() missing=() pkg
