@@ -42,50 +42,22 @@ void ExpectReadings(std::span<const ReadCase> cases) {
 
 TEST(TextToNumber, ReadsTheNumberAtTheStartOfTheText) {
     const ReadCase cases[] = {
-        {"12", 12},
-        {"-5", -5},
-        {"+7", 7},
-        {"3.3", 3.3},
-        {"3,3", 3.3},
-        {".5", 0.5},
-        {",5", 0.5},
-        {"5.", 5},
-        {"  44", 44},
-        {"\t44", 44},
-        {"5 V", 5},
-        {"1e3", 1000},
-        {"1E-3", 0.001},
-        {"2.5e+2", 250},
-        {"1e", 1},
-        {"1e+", 1},
-        {"0.0001", 0.0001},
-        {"12abc", 12},
-        {"-0", 0},
-        {"10.6", 10.6},
-        {"1e-310", 1e-310},
-        // Units as people type them, Cyrillic included.
-        {"12 V", 12},
-        {"3,3В", 3.3},
-        {"100мВ", 100},
-        {"1,500", 1.5},
-        {"1e3e", 1000},
-        // What a paste leaves around the number.
-        {"\n12", 12},
-        {"\r\n12", 12},
-        {"\v\f12", 12},
-        {"12\n", 12},
-        {" -5", -5},
-        // Only ASCII digits after the number count as a second number.
-        {"12 ١٢", 12},
+        {"12", 12},         {"-5", -5},         {"+7", 7},       {"3.3", 3.3},    {"3,3", 3.3},
+        {".5", 0.5},        {",5", 0.5},        {"5.", 5},       {"  44", 44},    {"\t44", 44},
+        {"5 V", 5},         {"1e3", 1000},      {"1E-3", 0.001}, {"2.5e+2", 250}, {"1e", 1},
+        {"1e+", 1},         {"0.0001", 0.0001}, {"12abc", 12},   {"-0", 0},       {"10.6", 10.6},
+        {"1e-310", 1e-310}, {"12 V", 12},       {"3,3В", 3.3},   {"100мВ", 100},  {"1,500", 1.5},
+        {"1e3e", 1000},     {"\n12", 12},       {"\r\n12", 12},  {"\v\f12", 12},  {"12\n", 12},
+        {" -5", -5},        {"12 ١٢", 12},
     };
     ExpectReadings(cases);
 }
 
 TEST(TextToNumber, TextsWithoutANumberReadZero) {
-    const char* cases[] = {"", " ", "abc", "-", "+", ".", ",", "e5", "inf", "nan", "-inf",
-                           "infinity", "0x1A", "- 5", "V5", "1e999", "-1e999",
-                           // Digits of other scripts are no number.
-                           "١٢", "１２", " ١٢"};
+    // Digits of other scripts ("١٢", "１２") are no number either.
+    const char* cases[] = {"",   " ",     "abc",    "-",    "+",        ".",    ",",
+                           "e5", "inf",   "nan",    "-inf", "infinity", "0x1A", "- 5",
+                           "V5", "1e999", "-1e999", "١٢",   "１２",     " ١٢"};
     for (const char* c : cases) {
         const double value = TextToNumber(c);
         EXPECT_EQ(value, 0) << Shown(c);
@@ -135,10 +107,13 @@ TEST(TextToNumber, ReadsThousandsGroupedWithASpace) {
 }
 
 // Each range by its two ends; the same texts with the character left out read the same.
+// The bidirectional controls stand alone on purpose, written as escapes, not raw.
+// NOLINTBEGIN(misc-misleading-bidirectional)
 const char* const kInvisible[] = {
     "\x01",   "\x08",   "\x0E",   "\x1F",   "\x7F",   "\u00AD", "\u061C", "\u180E", "\u200B",
     "\u200F", "\u202A", "\u202E", "\u2060", "\u2064", "\u2066", "\u206F", "\uFEFF",
 };
+// NOLINTEND(misc-misleading-bidirectional)
 
 struct Around {
     std::string_view before;
@@ -198,40 +173,29 @@ TEST(TextToNumber, BlanksStandBeforeTheNumberAndSomeBetweenGroups) {
 }
 
 TEST(TextToNumber, InvalidUtf8IsTextThatIsNoDigit) {
-    const ReadCase cases[] = {
-        {"\xFF"
-         "12",
-         0},
-        {"12\xFF", 12},
-        {"\xC2"
-         "12",
-         0},  // lead byte without its continuation
-        {"\x80"
-         "12",
-         0},  // continuation byte alone
-        {"\xC0\xA0"
-         "12",
-         0},  // overlong space
-        {"\xE0\x82\xA0"
-         "500",
-         0},  // overlong no-break space
-        {"\xED\xA0\x80"
-         "12",
-         0},  // surrogate
-        {"\xF4\x90\x80\x80"
-         "12",
-         0},  // beyond U+10FFFF
-        {"5\xE2\x80"
-         "00",
-         0},  // zero-width space cut short
-        {"5\xF0\x82\x80\x8B"
-         "00",
-         0},                 // overlong zero-width space
-        {"12\xC0\xB5", 12},  // overlong "5"
-        {"1\xE2\x80", 1},
-        {"1 500\xFF", 1500},
+    struct BytesCase {
+        const char* what;
+        Around around;
+        std::string_view bytes;
     };
-    ExpectReadings(cases);
+    const BytesCase cases[] = {
+        {"byte that starts nothing", {"", "12", 0}, "\xFF"},
+        {"byte that starts nothing, after", {"12", "", 12}, "\xFF"},
+        {"lead byte without its continuation", {"", "12", 0}, "\xC2"},
+        {"continuation byte alone", {"", "12", 0}, "\x80"},
+        {"overlong space", {"", "12", 0}, "\xC0\xA0"},
+        {"overlong no-break space", {"", "500", 0}, "\xE0\x82\xA0"},
+        {"surrogate", {"", "12", 0}, "\xED\xA0\x80"},
+        {"beyond U+10FFFF", {"", "12", 0}, "\xF4\x90\x80\x80"},
+        {"zero-width space cut short", {"5", "00", 0}, "\xE2\x80"},
+        {"overlong zero-width space", {"5", "00", 0}, "\xF0\x82\x80\x8B"},
+        {"overlong digit", {"12", "", 12}, "\xC0\xB5"},
+        {"cut short at the end", {"1 500", "", 1500}, "\xE2\x80"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = Between(c.around, c.bytes);
+        EXPECT_EQ(TextToNumber(text), c.around.expected) << c.what << ": " << Shown(text);
+    }
 }
 
 TEST(TextToNumber, ReadsTheNearestDouble) {
