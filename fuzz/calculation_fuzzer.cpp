@@ -1,13 +1,20 @@
 // Feeds arbitrary texts into the five fields and runs a whole press: nothing may crash,
-// and no text the user would see may hold "inf" or "nan".
+// every field reads as a finite number, and no text the user would see may hold "inf"
+// or "nan".
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "recording_window.h"
 #include "velkaro/converter.h"
+#include "velkaro/design_state.h"
+#include "velkaro/number_text.h"
 
 namespace {
 
@@ -18,10 +25,16 @@ void RequireClean(const std::string& text) {
     }
 }
 
+void RequireFiniteReading(const std::string& field) {
+    if (!std::isfinite(velkaro::TextToNumber(field))) {
+        std::fprintf(stderr, "field read as a non-finite number: %s\n", field.c_str());
+        std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using velkaro::EntryField;
     // The fields are the input's lines, in the order the window reads them.
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     std::string fields[5];
@@ -30,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t end = std::min(input.find('\n', start), input.size());
         if (start < input.size()) field = std::string(input.substr(start, end - start));
         start = end + 1;
+        RequireFiniteReading(field);
     }
 
     velkaro::testing::RecordingWindow window;
