@@ -23,5 +23,6 @@ velkaro_build_preset fuzz
 velkaro_check_tidy build/fuzz 'fuzz/*.cpp'
 mkdir -p build/fuzz/corpus
 build/fuzz/fuzz/calculation_fuzzer -max_total_time="${VELKARO_FUZZ_SECONDS:-30}" \
-    -max_len=256 build/fuzz/corpus "$VELKARO_ROOT/fuzz/seeds"
+    -max_len=256 -dict="$VELKARO_ROOT/fuzz/field_text.dict" build/fuzz/corpus \
+    "$VELKARO_ROOT/fuzz/seeds"
 echo "fuzzing: no crash, no inf or nan in any text"

@@ -1,55 +1,85 @@
 #include "velkaro/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <string>
+#include <string_view>
 #include <system_error>
+
+#include "field_characters.h"
 
 namespace velkaro {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// Exactly three digits at pos, with no fourth: one group of "1 500 000".
+bool IsGroupAt(std::u32string_view chars, std::size_t pos) {
+    if (chars.size() - pos < 3) return false;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!IsDigit(chars[pos + i])) return false;
+    }
+    return pos + 3 == chars.size() || !IsDigit(chars[pos + 3]);
+}
 
 }  // namespace
 
 double TextToNumber(std::string_view text) {
+    const std::u32string chars = VisibleCharacters(text);
     std::size_t pos = 0;
-    while (pos < text.size() && IsBlank(text[pos])) ++pos;
+    while (pos < chars.size() && IsBlank(chars[pos])) ++pos;
 
-    // Copy the longest number at the start, with "." as its mark, for from_chars.
+    // Copy the number at the start, ASCII with "." as its mark, for from_chars.
     std::string number;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        if (text[pos] == '-') number += '-';
+    const auto take_digits = [&] {
+        std::size_t count = 0;
+        for (; pos < chars.size() && IsDigit(chars[pos]); ++pos, ++count) {
+            number += static_cast<char>(chars[pos]);
+        }
+        return count;
+    };
+    if (pos < chars.size() && (chars[pos] == U'+' || chars[pos] == U'-')) {
+        if (chars[pos] == U'-') number += '-';
         ++pos;
     }
-    bool seen_digit = false;
-    bool seen_mark = false;
-    for (; pos < text.size(); ++pos) {
-        const char c = text[pos];
-        if (IsDigit(c)) {
-            number += c;
-            seen_digit = true;
-        } else if ((c == '.' || c == ',') && !seen_mark) {
-            number += '.';
-            seen_mark = true;
-        } else {
-            break;
+    const std::size_t whole_digits = take_digits();
+    // Thousands grouped with a space, "1 500": a separator counts only before a whole group.
+    if (whole_digits > 0) {
+        while (pos < chars.size() && IsGroupSeparator(chars[pos]) && IsGroupAt(chars, pos + 1)) {
+            ++pos;
+            take_digits();
         }
     }
-    if (!seen_digit) return 0;
+    std::size_t fraction_digits = 0;
+    if (pos < chars.size() && (chars[pos] == U'.' || chars[pos] == U',')) {
+        number += '.';
+        ++pos;
+        fraction_digits = take_digits();
+    }
+    if (whole_digits + fraction_digits == 0) return 0;
 
     // An exponent counts only when digits follow it: "1e" reads 1.
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-        std::size_t exp = pos + 1;
-        std::string exponent = "e";
-        if (exp < text.size() && (text[exp] == '+' || text[exp] == '-')) {
-            exponent += text[exp];
-            ++exp;
+    if (pos < chars.size() && (chars[pos] == U'e' || chars[pos] == U'E')) {
+        const std::size_t mantissa_end = pos;
+        const std::size_t mantissa_length = number.size();
+        number += 'e';
+        ++pos;
+        if (pos < chars.size() && (chars[pos] == U'+' || chars[pos] == U'-')) {
+            number += static_cast<char>(chars[pos]);
+            ++pos;
         }
-        if (exp < text.size() && IsDigit(text[exp])) {
-            while (exp < text.size() && IsDigit(text[exp])) exponent += text[exp++];
-            number += exponent;
+        if (take_digits() == 0) {
+            pos = mantissa_end;
+            number.resize(mantissa_length);
         }
+    }
+
+    // A digit after the number means the text is not one number ("1.2.3", "12 5"): reading
+    // its start alone would compute with a figure the user did not type, so it reads 0.
+    if (std::any_of(chars.begin() + static_cast<std::ptrdiff_t>(pos), chars.end(), IsDigit)) {
+        return 0;
     }
 
     double value = 0;

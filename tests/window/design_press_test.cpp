@@ -118,6 +118,26 @@ class DesignPressTest : public QObject {
         QCOMPARE(driver_->control<QPlainTextEdit>("Result")->blockCount(), 7);
     }
 
+    // Digits grouped the Russian way: the whole 1500 mA counts, so the warning shows.
+    void groupedCurrentCountsWhole_data() {
+        QTest::addColumn<QString>("current");
+        QTest::newRow("space") << QStringLiteral("1 500");
+        QTest::newRow("no-break space") << QStringLiteral("1\u00A0500");
+        QTest::newRow("narrow no-break space") << QStringLiteral("1\u202F500");
+    }
+
+    void groupedCurrentCountsWhole() {
+        QFETCH(QString, current);
+        driver_->Type("ioutT", current);
+        const SeenBoxes seen = driver_->Press();
+        QVERIFY(!seen.gave_up);
+        QCOMPARE(seen.boxes.size(), 1);
+        QCOMPARE(seen.boxes.front().title, QStringLiteral("Внимание!"));
+        QCOMPARE(seen.boxes.front().text,
+                 QStringLiteral("Switch peak current 3000mA exceeds 1500mA limit!"));
+        QVERIFY(driver_->Report().contains(QStringLiteral("\nIpk=3000 мА\n")));
+    }
+
     void readsEachFieldExactlyAsTyped() {
         const struct {
             const char* field;

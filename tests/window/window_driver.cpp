@@ -18,7 +18,16 @@ void WindowDriver::Type(const char* field, const QString& text) {
     if (text.isEmpty()) {
         QTest::keyClick(entry, Qt::Key_Delete);
     } else {
-        QTest::keyClicks(entry, text);
+        // keyClicks knows ASCII keys only; other characters come as a key that carries its
+        // text, as a keyboard layout sends a no-break space.
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(entry, c.toLatin1());
+            } else {
+                QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+            }
+        }
     }
     QCOMPARE(entry->text(), text);
 }
