@@ -2,6 +2,8 @@
 
 #include "recording_window.h"
 #include "velkaro/converter.h"
+#include "velkaro/design_state.h"
+#include "velkaro/feedback_divider.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "entry_texts.h"
 #include "recording_window.h"
 #include "velkaro/converter.h"
 #include "velkaro/design_state.h"
@@ -37,17 +38,16 @@ void RequireFiniteReading(const std::string& field) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The fields are the input's lines, in the order the window reads them.
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    std::string fields[5];
+    velkaro::testing::RecordingWindow window;
     std::size_t start = 0;
-    for (auto& field : fields) {
+    for (const velkaro::EntryField field : velkaro::testing::kEntryFields) {
         const std::size_t end = std::min(input.find('\n', start), input.size());
-        if (start < input.size()) field = std::string(input.substr(start, end - start));
+        window.entries[field] =
+            start < input.size() ? std::string(input.substr(start, end - start)) : std::string();
         start = end + 1;
-        RequireFiniteReading(field);
+        RequireFiniteReading(window.entries[field]);
     }
 
-    velkaro::testing::RecordingWindow window;
-    window.Set(fields[0], fields[1], fields[2], fields[3], fields[4]);
     velkaro::DesignState state;
     velkaro::InitDesignState(state);
     velkaro::CalculateConverter(state, window);

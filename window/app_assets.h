@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "velkaro/window_services.h"
+#include "velkaro/design_types.h"
 
 namespace velkaro {
 

@@ -45,31 +45,33 @@ class Form1 : public QWidget, public WindowServices {
 
     DesignState state_;
 
-    QGroupBox* Frame1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* VinT = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* VoutT = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* ioutT = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* vrippleT = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLineEdit* fminT = nullptr;
-    QLabel* Label10 = nullptr;
-    QGroupBox* Frame3 = nullptr;
-    QPlainTextEdit* Result = nullptr;
-    QPushButton* Command1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Label12 = nullptr;
-    ClickableLabel* Label11 = nullptr;
-    QLabel* StepDown = nullptr;
-    QLabel* StepUP = nullptr;
+    // The controls keep their designer-style names: entry fields end in T, the rest carry
+    // their kind and a number. The object names match, and the tests find controls by them.
+    QGroupBox* Frame1 = nullptr;    // frame "Параметры" around the five entries
+    QLabel* Label1 = nullptr;       // caption of VinT
+    QLineEdit* VinT = nullptr;      // input voltage, volts
+    QLabel* Label6 = nullptr;       // unit of VinT
+    QLabel* Label2 = nullptr;       // caption of VoutT
+    QLineEdit* VoutT = nullptr;     // wanted output voltage, volts
+    QLabel* Label7 = nullptr;       // unit of VoutT
+    QLabel* Label3 = nullptr;       // caption of ioutT
+    QLineEdit* ioutT = nullptr;     // maximum output current, milliamperes
+    QLabel* Label8 = nullptr;       // unit of ioutT
+    QLabel* Label4 = nullptr;       // caption of vrippleT
+    QLineEdit* vrippleT = nullptr;  // permitted ripple, millivolts
+    QLabel* Label9 = nullptr;       // unit of vrippleT
+    QLabel* Label5 = nullptr;       // caption of fminT
+    QLineEdit* fminT = nullptr;     // switching frequency, kilohertz
+    QLabel* Label10 = nullptr;      // unit of fminT
+    QGroupBox* Frame3 = nullptr;    // frame "Результат расчёта" around the report
+    QPlainTextEdit* Result = nullptr;   // the report box; each press replaces it, none reads it
+    QPushButton* Command1 = nullptr;    // "Расчитать": runs the calculation
+    QGroupBox* Frame2 = nullptr;        // frame "Схема" around the schematic
+    QLabel* Image1 = nullptr;           // the schematic of the latest topology
+    QLabel* Label12 = nullptr;          // the caption before the website link
+    ClickableLabel* Label11 = nullptr;  // the website link
+    QLabel* StepDown = nullptr;         // hidden; holds the step-down picture for Image1
+    QLabel* StepUP = nullptr;           // hidden; holds the step-up picture for Image1
 };
 
 }  // namespace velkaro

@@ -1,8 +1,15 @@
+#include "velkaro/converter.h"
+
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
-#include "velkaro/converter.h"
+#include "velkaro/entries.h"
+#include "velkaro/feedback_divider.h"
 #include "velkaro/number_text.h"
+#include "velkaro/report.h"
 
 namespace velkaro {
 namespace {
@@ -14,11 +21,17 @@ bool AllFinite(std::initializer_list<double> values) {
     return true;
 }
 
+// An empty table finds no divider and reports "R2=0кОм R3=0кОм" without a word.
+[[maybe_unused]] bool SeriesTableFilled(const DesignState& state) {
+    return std::ranges::all_of(state.SeriesTable, [](double value) { return value > 0; });
+}
+
 }  // namespace
 
 // The data sheet's design equations, each operation in the association written: the
 // warning threshold and the reported figures depend on the exact bits.
 void CalculateConverter(DesignState& state, WindowServices& window) {
+    assert(SeriesTableFilled(state) && "InitDesignState must run before the first press");
     const std::optional<double> accepted = ReadAndCheckEntries(state, window);
     if (!accepted) return;
     const double Fmin = *accepted;

@@ -1,6 +1,9 @@
-#include <cmath>
+#include "velkaro/entries.h"
 
-#include "velkaro/converter.h"
+#include <cmath>
+#include <optional>
+#include <string>
+
 #include "velkaro/number_text.h"
 
 namespace velkaro {
@@ -10,7 +13,8 @@ double ReadNumber(WindowServices& window, EntryField field) {
     return TextToNumber(window.ReadEntryField(field));
 }
 
-const std::string kErrorTitle = "Ошибка";
+// A plain array: nothing to construct before main or to destroy after it.
+constexpr char kErrorTitle[] = "Ошибка";
 
 }  // namespace
 

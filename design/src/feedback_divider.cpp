@@ -1,6 +1,7 @@
-#include <cmath>
+#include "velkaro/feedback_divider.h"
 
-#include "velkaro/converter.h"
+#include <cmath>
+#include <cstddef>
 
 namespace velkaro {
 

@@ -1,4 +1,7 @@
-#include "velkaro/converter.h"
+#include "velkaro/report.h"
+
+#include <string>
+
 #include "velkaro/number_text.h"
 
 namespace velkaro {

@@ -1,42 +1,33 @@
+#include "velkaro/converter.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "entry_texts.h"
 #include "recording_window.h"
-#include "velkaro/converter.h"
+#include "report_lines.h"
+#include "velkaro/design_state.h"
 
 namespace velkaro {
 namespace {
 
+using testing::EntryTexts;
 using testing::RecordingWindow;
+using testing::ReportLines;
 using Kind = RecordingWindow::Event::Kind;
-
-struct Press {
-    const char* vin;
-    const char* vout;
-    const char* iout;
-    const char* ripple;
-    const char* fmin;
-};
 
 struct Outcome {
     RecordingWindow window;
     DesignState state;
 };
 
-Outcome Design(const Press& press) {
-    Outcome out;
+Outcome Design(const EntryTexts& press) {
+    Outcome out{RecordingWindow(press), {}};
     InitDesignState(out.state);
-    out.window.Set(press.vin, press.vout, press.iout, press.ripple, press.fmin);
     CalculateConverter(out.state, out.window);
     return out;
-}
-
-std::string Lines(std::initializer_list<const char*> lines) {
-    std::string text;
-    for (const char* line : lines) text += (text.empty() ? "" : "\r\n") + std::string(line);
-    return text;
 }
 
 // The events after the five reads: what the user sees, in order.
@@ -49,7 +40,7 @@ std::vector<Kind> Visible(const RecordingWindow& window) {
 }
 
 struct DesignCase {
-    Press press;
+    EntryTexts press;
     Topology topology;
     const char* warning;  // the number in the warning, or nullptr
     std::string report;
@@ -61,121 +52,117 @@ TEST(CalculateConverter, DesignsBothTopologiesExactly) {
         {{"12", "5", "500", "1", "44"},
          Topology::StepDown,
          nullptr,
-         Lines({"C1=431 пФ", "Ipk=1000 мА", "R1=0.3 Ом", "L1=65 мкГн (минимум)", "C2=2841 мкф",
-                "R2=1кОм R3=3кОм (5 вольт)"}),
+         ReportLines({"C1=431 пФ", "Ipk=1000 мА", "R1=0.3 Ом", "L1=65 мкГн (минимум)",
+                      "C2=2841 мкф", "R2=1кОм R3=3кОм (5 вольт)"}),
          1.0,
          3.0},
         {{"5", "12", "200", "50", "44"},
          Topology::StepUp,
          nullptr,
-         Lines({"C1=590 пФ", "Ipk=1140 мA", "R1=0.263 Ом", "L1=52 мкГн (минимум)", "C2=531 мкф",
-                "R4=180 Ом", "R2=1.5кОм R3=13 кОм (12.08 вольт)"}),
+         ReportLines({"C1=590 пФ", "Ipk=1140 мA", "R1=0.263 Ом", "L1=52 мкГн (минимум)",
+                      "C2=531 мкф", "R4=180 Ом", "R2=1.5кОм R3=13 кОм (12.08 вольт)"}),
          1.5,
          13},
         {{"9", "24", "300", "100", "30"},
          Topology::StepUp,
          "1755",
-         Lines({"C1=877 пФ", "Ipk=1755 мA", "R1=0.171 Ом", "L1=100 мкГн (минимум)", "C2=592 мкф",
-                "R4=180 Ом", "R2=1.1кОм R3=20 кОм (23.98 вольт)"}),
+         ReportLines({"C1=877 пФ", "Ipk=1755 мA", "R1=0.171 Ом", "L1=100 мкГн (минимум)",
+                      "C2=592 мкф", "R4=180 Ом", "R2=1.1кОм R3=20 кОм (23.98 вольт)"}),
          1.1,
          20},
         {{"40", "3.3", "1000", "20", "100"},
          Topology::StepDown,
          "2000",
-         Lines({"C1=38 пФ", "Ipk=2000 мА", "R1=0.15 Ом", "L1=17 мкГн (минимум)", "C2=125 мкф",
-                "R2=11кОм R3=18кОм (3.3 вольт)"}),
+         ReportLines({"C1=38 пФ", "Ipk=2000 мА", "R1=0.15 Ом", "L1=17 мкГн (минимум)", "C2=125 мкф",
+                      "R2=11кОм R3=18кОм (3.3 вольт)"}),
          11,
          18},
         // The threshold is strict, and taken on the double product.
         {{"12", "5", "750", "1", "44"},
          Topology::StepDown,
          nullptr,
-         Lines({"C1=431 пФ", "Ipk=1500 мА", "R1=0.2 Ом", "L1=43 мкГн (минимум)", "C2=4261 мкф",
-                "R2=1кОм R3=3кОм (5 вольт)"}),
+         ReportLines({"C1=431 пФ", "Ipk=1500 мА", "R1=0.2 Ом", "L1=43 мкГн (минимум)",
+                      "C2=4261 мкф", "R2=1кОм R3=3кОм (5 вольт)"}),
          1.0,
          3.0},
         {{"12", "5", "751", "1", "44"},
          Topology::StepDown,
          "1502",
-         Lines({"C1=431 пФ", "Ipk=1502 мА", "R1=0.2 Ом", "L1=43 мкГн (минимум)", "C2=4267 мкф",
-                "R2=1кОм R3=3кОм (5 вольт)"}),
+         ReportLines({"C1=431 пФ", "Ipk=1502 мА", "R1=0.2 Ом", "L1=43 мкГн (минимум)",
+                      "C2=4267 мкф", "R2=1кОм R3=3кОм (5 вольт)"}),
          1.0,
          3.0},
         {{"12", "13.8", "625", "50", "44"},
          Topology::StepUp,
          "1500.0000000000002",
-         Lines({"C1=152 пФ", "Ipk=1500 мA", "R1=0.2 Ом", "L1=28 мкГн (минимум)", "C2=426 мкф",
-                "R4=180 Ом", "R2=1кОм R3=10 кОм (13.75 вольт)"}),
+         ReportLines({"C1=152 пФ", "Ipk=1500 мA", "R1=0.2 Ом", "L1=28 мкГн (минимум)", "C2=426 мкф",
+                      "R4=180 Ом", "R2=1кОм R3=10 кОм (13.75 вольт)"}),
          1.0,
          10},
         {{"4", "13.1", "180", "50", "44"},
          Topology::StepUp,
          nullptr,
-         Lines({"C1=691 пФ", "Ipk=1500 мA", "R1=0.2 Ом", "L1=35 мкГн (минимум)", "C2=560 мкф",
-                "R4=180 Ом", "R2=1.6кОм R3=15 кОм (12.97 вольт)"}),
+         ReportLines({"C1=691 пФ", "Ipk=1500 мA", "R1=0.2 Ом", "L1=35 мкГн (минимум)", "C2=560 мкф",
+                      "R4=180 Ом", "R2=1.6кОм R3=15 кОм (12.97 вольт)"}),
          1.6,
          15},
         // The warning shows the unrounded product; the report rounds its own copy.
         {{"12", "24", "400", "100", "44"},
          Topology::StepUp,
          "1701.8181818181818",
-         Lines({"C1=482 пФ", "Ipk=1702 мA", "R1=0.176 Ом", "L1=78 мкГн (минимум)", "C2=434 мкф",
-                "R4=180 Ом", "R2=1.1кОм R3=20 кОм (23.98 вольт)"}),
+         ReportLines({"C1=482 пФ", "Ipk=1702 мA", "R1=0.176 Ом", "L1=78 мкГн (минимум)",
+                      "C2=434 мкф", "R4=180 Ом", "R2=1.1кОм R3=20 кОм (23.98 вольт)"}),
          1.1,
          20},
         // 1.4 V apart either way: step-up above, step-down below.
         {{"12", "13.4", "500", "1", "44"},
          Topology::StepUp,
          nullptr,
-         Lines({"C1=128 пФ", "Ipk=1164 мA", "R1=0.258 Ом", "L1=30 мкГн (минимум)", "C2=14382 мкф",
-                "R4=180 Ом", "R2=1кОм R3=10 кОм (13.75 вольт)"}),
+         ReportLines({"C1=128 пФ", "Ipk=1164 мA", "R1=0.258 Ом", "L1=30 мкГн (минимум)",
+                      "C2=14382 мкф", "R4=180 Ом", "R2=1кОм R3=10 кОм (13.75 вольт)"}),
          1.0,
          10},
         {{"12", "10.6", "500", "1", "44"},
          Topology::StepDown,
          nullptr,
-         Lines({"C1=877 пФ", "Ipk=1000 мА", "R1=0.3 Ом", "L1=9 мкГн (минимум)", "C2=2841 мкф",
-                "R2=9.1кОм R3=68кОм (10.59 вольт)"}),
+         ReportLines({"C1=877 пФ", "Ipk=1000 мА", "R1=0.3 Ом", "L1=9 мкГн (минимум)", "C2=2841 мкф",
+                      "R2=9.1кОм R3=68кОм (10.59 вольт)"}),
          9.1,
          68},
         // No divider comes nearer than the start value: R2 and R3 stay 0.
         {{"12", "0.001", "500", "1", "44"},
          Topology::StepDown,
          nullptr,
-         Lines({"C1=32 пФ", "Ipk=1000 мА", "R1=0.3 Ом", "L1=9 мкГн (минимум)", "C2=2841 мкф",
-                "R2=0кОм R3=0кОм (1 вольт)"}),
+         ReportLines({"C1=32 пФ", "Ipk=1000 мА", "R1=0.3 Ом", "L1=9 мкГн (минимум)", "C2=2841 мкф",
+                      "R2=0кОм R3=0кОм (1 вольт)"}),
          0,
          0},
     };
     for (const auto& c : cases) {
-        const std::string label =
-            std::string(c.press.vin) + " V to " + c.press.vout + " V, " + c.press.iout + " mA";
+        SCOPED_TRACE(c.press);
         const Outcome out = Design(c.press);
-        EXPECT_EQ(out.window.Report(), c.report) << label;
-        EXPECT_EQ(out.state.R2, c.R2) << label;
-        EXPECT_EQ(out.state.R3, c.R3) << label;
+        EXPECT_EQ(out.window.Report(), c.report);
+        EXPECT_EQ(out.state.R2, c.R2);
+        EXPECT_EQ(out.state.R3, c.R3);
 
         const auto schematics = out.window.OfKind(Kind::Schematic);
-        ASSERT_EQ(schematics.size(), 1u) << label;
-        EXPECT_EQ(schematics[0].topology, c.topology) << label;
+        ASSERT_EQ(schematics.size(), 1u);
+        EXPECT_EQ(schematics[0].topology, c.topology);
 
         const auto messages = out.window.Messages();
         if (c.warning == nullptr) {
-            EXPECT_TRUE(messages.empty()) << label;
+            EXPECT_TRUE(messages.empty());
             EXPECT_EQ(Visible(out.window),
-                      (std::vector{Kind::Report, Kind::Schematic, Kind::Report}))
-                << label;
+                      (std::vector{Kind::Report, Kind::Schematic, Kind::Report}));
             continue;
         }
-        ASSERT_EQ(messages.size(), 1u) << label;
+        ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text,
-                  std::string("Switch peak current ") + c.warning + "mA exceeds 1500mA limit!")
-            << label;
-        EXPECT_EQ(messages[0].title, "Внимание!") << label;
+                  std::string("Switch peak current ") + c.warning + "mA exceeds 1500mA limit!");
+        EXPECT_EQ(messages[0].title, "Внимание!");
         // The new picture is up before the box, the report comes after it.
         EXPECT_EQ(Visible(out.window),
-                  (std::vector{Kind::Report, Kind::Schematic, Kind::Message, Kind::Report}))
-            << label;
+                  (std::vector{Kind::Report, Kind::Schematic, Kind::Message, Kind::Report}));
     }
 }
 
@@ -198,7 +185,7 @@ TEST(CalculateConverter, SamePressTwiceGivesTheSameResult) {
 }
 
 TEST(CalculateConverter, FiguresBeyondTheDoubleRangeEndWithOneBox) {
-    const Press cases[] = {
+    const EntryTexts cases[] = {
         {"12", "5", "500", "1", "1e-305"},    // period 1e302 s: C1, L1, C2 overflow
         {"12", "1e306", "500", "1", "44"},    // the divider search starts beyond the range
         {"12", "1e305", "1e305", "1", "44"},  // peak current overflows
@@ -207,18 +194,23 @@ TEST(CalculateConverter, FiguresBeyondTheDoubleRangeEndWithOneBox) {
         {"12", "5", "500", "1e-305", "44"},   // C2 overflows
     };
     for (const auto& press : cases) {
+        SCOPED_TRACE(press);
         const Outcome out = Design(press);
-        const std::string label =
-            std::string(press.vout) + " V, " + press.iout + " mA, " + press.fmin + " kHz";
         const auto messages = out.window.Messages();
-        ASSERT_EQ(messages.size(), 1u) << label;
-        EXPECT_EQ(messages[0].text, "Результат расчёта вне допустимого диапазона") << label;
-        EXPECT_EQ(messages[0].title, "Ошибка") << label;
-        EXPECT_EQ(Visible(out.window), (std::vector{Kind::Report, Kind::Schematic, Kind::Message}))
-            << label;
-        EXPECT_EQ(out.window.Report(), "") << label;
-        EXPECT_NE(out.state.R2, 0) << label;  // the new divider stays
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, "Результат расчёта вне допустимого диапазона");
+        EXPECT_EQ(messages[0].title, "Ошибка");
+        EXPECT_EQ(Visible(out.window), (std::vector{Kind::Report, Kind::Schematic, Kind::Message}));
+        EXPECT_EQ(out.window.Report(), "");
+        EXPECT_NE(out.state.R2, 0);  // the new divider stays
     }
+}
+
+// A front end that skips InitDesignState would be shown "R2=0кОм R3=0кОм (5000 вольт)".
+TEST(CalculateConverterDeathTest, StopsInDebugBuildsWithoutTheSeriesTable) {
+    DesignState state;
+    RecordingWindow window;
+    EXPECT_DEBUG_DEATH(CalculateConverter(state, window), "InitDesignState");
 }
 
 }  // namespace

@@ -1,11 +1,19 @@
+#include "velkaro/entries.h"
+
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "entry_texts.h"
 #include "recording_window.h"
-#include "velkaro/converter.h"
+#include "velkaro/design_state.h"
 
 namespace velkaro {
 namespace {
 
+using testing::EntryTexts;
 using testing::RecordingWindow;
 using Kind = RecordingWindow::Event::Kind;
 
@@ -57,7 +65,7 @@ TEST_F(EntriesTest, UnitChangesAreSingleOperationsWith1000) {
     // 9 and 13 are where a division by 1000 and a product with 0.001 part in the last bit.
     ASSERT_NE(9 * 0.001, 9.0 / 1000);
     ASSERT_NE(13 * 0.001, 13.0 / 1000);
-    window.Set("12", "5", "9", "13", "0.3");
+    window.entries = {"12", "5", "9", "13", "0.3"};
     const auto Fmin = ReadAndCheckEntries(state, window);
     ASSERT_TRUE(Fmin);
     EXPECT_EQ(state.Iout, 9.0 / 1000);
@@ -66,61 +74,54 @@ TEST_F(EntriesTest, UnitChangesAreSingleOperationsWith1000) {
 }
 
 struct CheckCase {
-    const char* vin;
-    const char* vout;
-    const char* iout;
-    const char* ripple;
-    const char* fmin;
+    EntryTexts entries;
     const char* prompt;  // nullptr: accepted
 };
 
 TEST_F(EntriesTest, ChecksRunInOrderAndOnlyTheFirstFailureIsShown) {
     const CheckCase cases[] = {
-        {"12", "5", "500", "", "44", kRipple},
-        {"12", "5", "500", "0", "44", kRipple},
-        {"12", "5", "500", "-1", "44", kRipple},
-        {"12", "5", "500", "1", "", kFrequency},
-        {"12", "5", "500", "1", "-44", kFrequency},
-        {"12", "5", "", "1", "44", kCurrent},
-        {"12", "5", "0", "1", "44", kCurrent},
-        {"12", "", "500", "1", "44", kOutput},
-        {"12", "-5", "500", "1", "44", kOutput},
-        {"", "5", "500", "1", "44", kVinRange},
-        {"0", "5", "500", "1", "44", kVinRange},
-        {"2.99", "1", "500", "1", "44", kVinRange},
-        {"40.01", "5", "500", "1", "44", kVinRange},
-        {"3", "1.6", "500", "1", "44", nullptr},
-        {"40", "5", "500", "1", "44", nullptr},
-        {"12", "12", "500", "1", "44", kNoConfig},
+        {{"12", "5", "500", "", "44"}, kRipple},
+        {{"12", "5", "500", "0", "44"}, kRipple},
+        {{"12", "5", "500", "-1", "44"}, kRipple},
+        {{"12", "5", "500", "1", ""}, kFrequency},
+        {{"12", "5", "500", "1", "-44"}, kFrequency},
+        {{"12", "5", "", "1", "44"}, kCurrent},
+        {{"12", "5", "0", "1", "44"}, kCurrent},
+        {{"12", "", "500", "1", "44"}, kOutput},
+        {{"12", "-5", "500", "1", "44"}, kOutput},
+        {{"", "5", "500", "1", "44"}, kVinRange},
+        {{"0", "5", "500", "1", "44"}, kVinRange},
+        {{"2.99", "1", "500", "1", "44"}, kVinRange},
+        {{"40.01", "5", "500", "1", "44"}, kVinRange},
+        {{"3", "1.6", "500", "1", "44"}, nullptr},
+        {{"40", "5", "500", "1", "44"}, nullptr},
+        {{"12", "12", "500", "1", "44"}, kNoConfig},
         // Two bad fields: the ripple check comes first.
-        {"50", "5", "500", "0", "44", kRipple},
-        {"abc", "x", "y", "z", "w", kRipple},
+        {{"50", "5", "500", "0", "44"}, kRipple},
+        {{"abc", "x", "y", "z", "w"}, kRipple},
         // Words after a number do not matter.
-        {"12 V", "5 V", "500 mA", "1 mV", "44 kHz", nullptr},
-        {"12", "100", "500", "1", "44", nullptr},
+        {{"12 V", "5 V", "500 mA", "1 mV", "44 kHz"}, nullptr},
+        {{"12", "100", "500", "1", "44"}, nullptr},
     };
     for (const auto& c : cases) {
-        RecordingWindow w;
-        w.Set(c.vin, c.vout, c.iout, c.ripple, c.fmin);
+        SCOPED_TRACE(c.entries);
+        RecordingWindow w(c.entries);
         DesignState s;
         InitDesignState(s);
         const auto result = ReadAndCheckEntries(s, w);
         const auto messages = w.Messages();
-        const std::string label =
-            std::string(c.vin) + "/" + c.vout + "/" + c.iout + "/" + c.ripple + "/" + c.fmin;
         if (c.prompt == nullptr) {
-            EXPECT_TRUE(result) << label;
-            EXPECT_TRUE(messages.empty()) << label;
+            EXPECT_TRUE(result);
+            EXPECT_TRUE(messages.empty());
             continue;
         }
-        EXPECT_FALSE(result) << label;
-        ASSERT_EQ(messages.size(), 1u) << label;
-        EXPECT_EQ(messages[0].text, c.prompt) << label;
+        EXPECT_FALSE(result);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, c.prompt);
         const bool own_title = c.prompt != kVinRange && c.prompt != kNoConfig;
         EXPECT_EQ(messages[0].title,
-                  own_title ? std::optional<std::string>("Ошибка") : std::nullopt)
-            << label;
-        EXPECT_EQ(w.events.back().kind, Kind::Message) << label;  // nothing after the box
+                  own_title ? std::optional<std::string>("Ошибка") : std::nullopt);
+        EXPECT_EQ(w.events.back().kind, Kind::Message);  // nothing after the box
     }
 }
 
@@ -130,15 +131,13 @@ TEST_F(EntriesTest, DifferenceOf1Point4IsJudgedOnDoubles) {
     const std::pair<const char*, const char*> fail[] = {
         {"40", "38.6"}, {"20", "18.6"}, {"24", "22.6"}, {"24", "25.4"}};
     for (const auto& [vin, vout] : pass) {
-        RecordingWindow w;
-        w.Set(vin, vout, "500", "1", "44");
+        RecordingWindow w({vin, vout, "500", "1", "44"});
         DesignState s;
         InitDesignState(s);
         EXPECT_TRUE(ReadAndCheckEntries(s, w)) << vin << " to " << vout;
     }
     for (const auto& [vin, vout] : fail) {
-        RecordingWindow w;
-        w.Set(vin, vout, "500", "1", "44");
+        RecordingWindow w({vin, vout, "500", "1", "44"});
         DesignState s;
         InitDesignState(s);
         EXPECT_FALSE(ReadAndCheckEntries(s, w)) << vin << " to " << vout;
@@ -148,7 +147,7 @@ TEST_F(EntriesTest, DifferenceOf1Point4IsJudgedOnDoubles) {
 }
 
 TEST_F(EntriesTest, RejectedPressKeepsTheValuesReadAndClearsTheDivider) {
-    window.Set("50", "abc", "250", "2", "44");
+    window.entries = {"50", "abc", "250", "2", "44"};
     EXPECT_FALSE(ReadAndCheckEntries(state, window));
     EXPECT_EQ(state.Vin, 50);
     EXPECT_EQ(state.Vout, 0);

@@ -1,6 +1,8 @@
+#include "velkaro/feedback_divider.h"
+
 #include <gtest/gtest.h>
 
-#include "velkaro/converter.h"
+#include "velkaro/design_state.h"
 
 namespace velkaro {
 namespace {

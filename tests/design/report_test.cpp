@@ -1,9 +1,11 @@
+#include "velkaro/report.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "velkaro/converter.h"
+#include "report_lines.h"
 
 namespace velkaro {
 namespace {
@@ -12,12 +14,6 @@ std::size_t CodePoints(const std::string& utf8) {
     std::size_t n = 0;
     for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return n;
-}
-
-std::string Join(const std::vector<std::string>& lines) {
-    std::string text;
-    for (std::size_t k = 0; k < lines.size(); ++k) text += (k ? "\r\n" : "") + lines[k];
-    return text;
 }
 
 TEST(ComposeReport, WorkedExamples) {
@@ -76,7 +72,7 @@ TEST(ComposeReport, WorkedExamples) {
     for (const auto& c : cases) {
         EXPECT_EQ(
             ComposeReport(c.topology, c.C1, c.Ipk, c.R1, c.L1, c.C2, c.R2, c.R3, c.VoutReached),
-            Join(c.lines));
+            testing::ReportLines(c.lines));
     }
 }
 

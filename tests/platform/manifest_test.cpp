@@ -33,7 +33,8 @@ struct Element {
     std::vector<Element> children;
 };
 
-Element ReadElement(QXmlStreamReader& reader) {
+// The manifest is a small tree: reading it recursively is the plain way.
+Element ReadElement(QXmlStreamReader& reader) {  // NOLINT(misc-no-recursion)
     Element element;
     element.namespaceUri = reader.namespaceUri().toString();
     element.name = reader.name().toString();

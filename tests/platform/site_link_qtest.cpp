@@ -1,29 +1,19 @@
-#include <QDesktopServices>
+#include <memory>
+
 #include <QList>
 #include <QTest>
 #include <QUrl>
 
 #include "site_link.h"
+#include "url_catcher.h"
 
 namespace velkaro {
-
-// Takes the open requests in place of the desktop.
-class UrlReceiver : public QObject {
-    Q_OBJECT
-  public:
-    QList<QUrl> urls;
-  public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 class SiteLinkTest : public QObject {
     Q_OBJECT
   private slots:
-    void init() { QDesktopServices::setUrlHandler(QStringLiteral("https"), &receiver, "open"); }
-    void cleanup() {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        receiver.urls.clear();
-    }
+    void init() { receiver = std::make_unique<testing::UrlCatcher>(); }
+    void cleanup() { receiver.reset(); }
 
     void settingsReachTheProgramAsConfigured() {
         QCOMPARE(SiteAddress(), QStringLiteral(VELKARO_EXPECTED_SITE_ADDRESS));
@@ -33,13 +23,13 @@ class SiteLinkTest : public QObject {
     void eachCallMakesOneRequestForTheAbsoluteAddress() {
         const QUrl expected(QStringLiteral("https://" VELKARO_EXPECTED_SITE_ADDRESS));
         OpenSite();
-        QCOMPARE(receiver.urls, QList<QUrl>{expected});
+        QCOMPARE(receiver->urls, QList<QUrl>{expected});
         OpenSite();
-        QCOMPARE(receiver.urls, (QList<QUrl>{expected, expected}));
+        QCOMPARE(receiver->urls, (QList<QUrl>{expected, expected}));
     }
 
   private:
-    UrlReceiver receiver;
+    std::unique_ptr<testing::UrlCatcher> receiver;
 };
 
 }  // namespace velkaro

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "entry_texts.h"
 #include "velkaro/window_services.h"
 
 namespace velkaro::testing {
 
-// Stands in for the window: answers field reads from a table and records, in order,
+// Stands in for the window: answers field reads from its entries and records, in order,
 // every visible thing the calculation asked for.
 class RecordingWindow : public WindowServices {
   public:
@@ -21,24 +22,15 @@ class RecordingWindow : public WindowServices {
         EntryField field = EntryField::VinT;
     };
 
-    std::map<EntryField, std::string> fields = {
-        {EntryField::VinT, "12"},    {EntryField::VoutT, "5"},  {EntryField::ioutT, "500"},
-        {EntryField::vrippleT, "1"}, {EntryField::fminT, "44"},
-    };
-    std::vector<Event> events;
+    RecordingWindow() = default;
+    explicit RecordingWindow(EntryTexts typed) : entries(std::move(typed)) {}
 
-    void Set(const std::string& vin, const std::string& vout, const std::string& iout,
-             const std::string& ripple, const std::string& fmin) {
-        fields = {{EntryField::VinT, vin},
-                  {EntryField::VoutT, vout},
-                  {EntryField::ioutT, iout},
-                  {EntryField::vrippleT, ripple},
-                  {EntryField::fminT, fmin}};
-    }
+    EntryTexts entries;
+    std::vector<Event> events;
 
     std::string ReadEntryField(EntryField field) override {
         events.push_back({Event::Kind::Read, {}, {}, {}, field});
-        return fields.at(field);
+        return entries[field];
     }
     void SetReportText(const std::string& text) override {
         events.push_back({Event::Kind::Report, text, {}, {}, {}});

@@ -46,7 +46,7 @@ class DesignPressTest : public QObject {
     }
 
     void stepUpEnlargesThePictureAndStepDownBringsItBack() {
-        driver_->SetEntries("5", "12", "200", "50", "44");
+        driver_->SetEntries({"5", "12", "200", "50", "44"});
         QVERIFY(driver_->Press().boxes.isEmpty());
         QLabel* picture = driver_->Picture();
         QCOMPARE(picture->geometry(), kStepUpPlace);
@@ -55,7 +55,7 @@ class DesignPressTest : public QObject {
         QCOMPARE(driver_->control<QPlainTextEdit>("Result")->blockCount(), 7);
         QCOMPARE(driver_->control("Frame2")->geometry(), QRect(262, 4, 617, 247));
 
-        driver_->SetEntries("12", "5", "500", "1", "44");
+        driver_->SetEntries({"12", "5", "500", "1", "44"});
         QVERIFY(driver_->Press().boxes.isEmpty());
         QCOMPARE(picture->geometry(), kStepDownPlace);
         QVERIFY(Shows(picture, Topology::StepDown));
@@ -77,7 +77,7 @@ class DesignPressTest : public QObject {
         QFETCH(QString, field);
         QFETCH(QString, prompt);
         QFETCH(QString, title);
-        driver_->SetEntries("5", "12", "200", "50", "44");
+        driver_->SetEntries({"5", "12", "200", "50", "44"});
         QVERIFY(driver_->Press().boxes.isEmpty());
 
         driver_->Type(qPrintable(field), QString());
@@ -103,7 +103,7 @@ class DesignPressTest : public QObject {
         QVERIFY(driver_->Press().boxes.isEmpty());
         QCOMPARE(driver_->Report(), kDefaultReport);
 
-        driver_->SetEntries("9", "24", "300", "100", "30");
+        driver_->SetEntries({"9", "24", "300", "100", "30"});
         const SeenBoxes seen = driver_->Press();
         QVERIFY(!seen.gave_up);
         QCOMPARE(seen.boxes.size(), 1);

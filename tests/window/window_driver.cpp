@@ -32,13 +32,12 @@ void WindowDriver::Type(const char* field, const QString& text) {
     QCOMPARE(entry->text(), text);
 }
 
-void WindowDriver::SetEntries(const QString& vin, const QString& vout, const QString& iout,
-                              const QString& ripple, const QString& fmin) {
-    Type("VinT", vin);
-    Type("VoutT", vout);
-    Type("ioutT", iout);
-    Type("vrippleT", ripple);
-    Type("fminT", fmin);
+void WindowDriver::SetEntries(const EntryTexts& entries) {
+    Type("VinT", QString::fromStdString(entries.vin));
+    Type("VoutT", QString::fromStdString(entries.vout));
+    Type("ioutT", QString::fromStdString(entries.iout));
+    Type("vrippleT", QString::fromStdString(entries.ripple));
+    Type("fminT", QString::fromStdString(entries.fmin));
 }
 
 ModalBoxReader::Snapshot WindowDriver::Snapshot() {

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "app_assets.h"
+#include "entry_texts.h"
 #include "form1.h"
 #include "modal_box_reader.h"
 
@@ -33,8 +34,7 @@ class WindowDriver {
 
     // Clicks into the field, selects what it holds and types the text over it.
     void Type(const char* field, const QString& text);
-    void SetEntries(const QString& vin, const QString& vout, const QString& iout,
-                    const QString& ripple, const QString& fmin);
+    void SetEntries(const EntryTexts& entries);
     // Clicks "Расчитать" and reads every box the press opens.
     SeenBoxes Press();
     // Runs a key press on the focused control while reading the boxes it opens.

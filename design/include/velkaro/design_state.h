@@ -1,11 +1,10 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
+
+#include "velkaro/design_types.h"
 
 namespace velkaro {
-
-inline constexpr std::size_t kSeriesSize = 48;
 
 // What a design calculation works on and what outlives it: one per main window.
 // Every number starts at 0; InitDesignState gives the device constants and the series.

@@ -3,11 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "velkaro/design_types.h"
+
 namespace velkaro {
-
-enum class EntryField { VinT, VoutT, ioutT, vrippleT, fminT };
-
-enum class Topology { StepDown, StepUp };
 
 // Everything the calculation asks of the window. The Qt window implements it over its
 // real controls; tests implement it with a recorder. All text is UTF-8.
