@@ -74,8 +74,10 @@ void VersionRecord() {
 
 void WindowIcon() {
     const HMODULE self = GetModuleHandleA(nullptr);
-    // The icon group: one image, 16 x 16 at 32 bits.
-    const HRSRC group = FindResourceA(self, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(14));
+    // The icon group: one image, 16 x 16 at 32 bits. It is a 6-byte head (reserved, type,
+    // count: 16 bits each) and then one 14-byte entry an image (width and height a byte
+    // each, colours, reserved, then planes and bits a pixel at 16 bits, ...).
+    HRSRC group = FindResourceA(self, MAKEINTRESOURCEA(1), RT_GROUP_ICON);
     WINDOWS_REQUIRE(group != nullptr);
     const auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(self, group)));
     WINDOWS_REQUIRE(directory != nullptr && SizeofResource(self, group) >= 6 + 14);
@@ -103,13 +105,16 @@ void WindowIcon() {
     DestroyIcon(icon);
 }
 
+// The enumerations hand each callback the caller's pointer back as an integer.
 BOOL CALLBACK KeepName(HMODULE, LPCSTR, LPSTR name, LONG_PTR names) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     reinterpret_cast<std::vector<ULONG_PTR>*>(names)->push_back(
         IS_INTRESOURCE(name) ? reinterpret_cast<ULONG_PTR>(name) : 0);
     return TRUE;
 }
 
 BOOL CALLBACK KeepLanguage(HMODULE, LPCSTR, LPCSTR, WORD language, LONG_PTR languages) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     reinterpret_cast<std::vector<WORD>*>(languages)->push_back(language);
     return TRUE;
 }
@@ -118,16 +123,16 @@ BOOL CALLBACK KeepLanguage(HMODULE, LPCSTR, LPCSTR, WORD language, LONG_PTR lang
 void ManifestResource() {
     const HMODULE self = GetModuleHandleA(nullptr);
     std::vector<ULONG_PTR> names;
-    EnumResourceNamesA(self, MAKEINTRESOURCEA(24), KeepName, reinterpret_cast<LONG_PTR>(&names));
+    EnumResourceNamesA(self, RT_MANIFEST, KeepName, reinterpret_cast<LONG_PTR>(&names));
     WINDOWS_REQUIRE(names.size() == 1);
     WINDOWS_CHECK_NUMBER(names[0], 1);
     std::vector<WORD> languages;
-    EnumResourceLanguagesA(self, MAKEINTRESOURCEA(24), MAKEINTRESOURCEA(1), KeepLanguage,
+    EnumResourceLanguagesA(self, RT_MANIFEST, MAKEINTRESOURCEA(1), KeepLanguage,
                            reinterpret_cast<LONG_PTR>(&languages));
     WINDOWS_REQUIRE(languages.size() == 1);
     WINDOWS_CHECK_NUMBER(languages[0], kRussian);
 
-    const HRSRC found = FindResourceExA(self, MAKEINTRESOURCEA(24), MAKEINTRESOURCEA(1), kRussian);
+    HRSRC found = FindResourceExA(self, RT_MANIFEST, MAKEINTRESOURCEA(1), kRussian);
     WINDOWS_REQUIRE(found != nullptr);
     const auto* bytes = static_cast<const char*>(LockResource(LoadResource(self, found)));
     WINDOWS_REQUIRE(bytes != nullptr);
