@@ -20,20 +20,18 @@ using velkaro::windows_check::Case;
 // A name no system has, so the loader's search fails everywhere.
 constexpr char kNoSuchLibrary[] = "velkaro-no-such-library.dll";
 
-// The website's absolute address, as the link label asks for it.
-std::wstring SiteTarget() {
-    std::wstring target = L"https://";
-    for (const char c : std::string(velkaro::platform::kSiteAddress))
-        target += static_cast<wchar_t>(c);  // a bare host name: ASCII
-    return target;
-}
+// The website's absolute address, as the link label asks for it; ASCII, since the host
+// name is bare.
+std::string SiteTarget() { return "https://" + std::string(velkaro::platform::kSiteAddress); }
+
+struct Export {
+    const char* library;
+    const char* name;
+};
 
 void BindsExportsByName() {
-    struct Export {
-        const char* library;
-        const char* name;
-    } const exports[] = {{"comctl32.dll", "InitCommonControlsEx"},
-                         {"shell32.dll", "ShellExecuteA"}};
+    const Export exports[] = {{"comctl32.dll", "InitCommonControlsEx"},
+                              {"shell32.dll", "ShellExecuteA"}};
     for (const Export& e : exports) {
         SystemFunction function(e.library, e.name);
         const SystemFunction::Address address = function.Bind();
@@ -48,10 +46,7 @@ void BindsExportsByName() {
 }
 
 void MissingLibraryOrNameIsNull() {
-    struct Export {
-        const char* library;
-        const char* name;
-    } const missing[] = {
+    const Export missing[] = {
         {kNoSuchLibrary, "InitCommonControlsEx"},
         {"comctl32.dll", "InitCommonControlsExW"},
         {"shell32.dll", "ShellExecuteAW"},
@@ -83,12 +78,15 @@ void CommonControlsFromTheSystemFolder() {
 }
 
 // The program's own call; what the shell hands on is checked by the test that runs this.
-void ShellOpensTheSite() { WINDOWS_CHECK(velkaro::platform::ShellOpen(SiteTarget())); }
+void ShellOpensTheSite() {
+    const std::string target = SiteTarget();
+    WINDOWS_CHECK(velkaro::platform::ShellOpen(std::wstring(target.begin(), target.end())));
+}
 
 // The request the shell gets, seen by a spy that passes it on to the real ShellExecuteA.
 void ShellRequestArguments() {
     SystemFunction spy("shell_spy.dll", "ShellExecuteA");
-    const std::string target = "https://" + std::string(velkaro::platform::kSiteAddress);
+    const std::string target = SiteTarget();
     WINDOWS_REQUIRE(velkaro::platform::ShellOpenThrough(spy, target.c_str()));
 
     SystemFunction logBinding("shell_spy.dll", "ShellSpyLog");
