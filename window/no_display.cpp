@@ -89,9 +89,8 @@ QString QtOption(int argc, char** argv, const char* name) {
     return {};
 }
 
-QString OptionOrEnvironment(int argc, char** argv, const char* option, const char* variable) {
-    const QString given = QtOption(argc, argv, option);
-    return given.isEmpty() ? qEnvironmentVariable(variable) : given;
+QString OptionOr(const QString& option, const char* variable) {
+    return option.isEmpty() ? qEnvironmentVariable(variable) : option;
 }
 
 }  // namespace
@@ -125,10 +124,9 @@ QString NoDisplayLine(const QString& platform, const QString& display,
 
 void ExitCleanlyWithoutDisplay(int argc, char** argv) {
     Start& start = TheStart();
-    start.no_display_line =
-        NoDisplayLine(OptionOrEnvironment(argc, argv, "platform", "QT_QPA_PLATFORM"),
-                      OptionOrEnvironment(argc, argv, "display", "DISPLAY"),
-                      qEnvironmentVariable("WAYLAND_DISPLAY"));
+    start.no_display_line = NoDisplayLine(
+        OptionOr(QtOption(argc, argv, "platform"), "QT_QPA_PLATFORM"),
+        OptionOr(QtOption(argc, argv, "display"), "DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
     start.holding = true;
     start.previous_handler = qInstallMessageHandler(&HoldOrReport);
     // Runs inside the application object's constructor, once its platform has started.

@@ -77,7 +77,7 @@ class LongTextTest : public QObject {
 
     void anUnbrokenPasteKeepsItsTextAndBreaksAtTheBoxWidth() {
         auto* result = driver_->control<QPlainTextEdit>("Result");
-        const QString word(256 * 1024, QLatin1Char('x'));
+        const QString word(qsizetype{256} * 1024, QLatin1Char('x'));
         Paste(result, word);
         QCOMPARE(result->toPlainText(), word);
         const QStringList lines = FirstParagraphLines(result);
@@ -99,7 +99,7 @@ class LongTextTest : public QObject {
 
     // No length limit: the calculation reads all of it.
     void anEntryFieldKeepsALongPaste() {
-        const QString digits(256 * 1024, QLatin1Char('7'));
+        const QString digits(qsizetype{256} * 1024, QLatin1Char('7'));
         Paste(driver_->control<QLineEdit>("VinT"), digits);
         QCOMPARE(driver_->form().ReadEntryField(EntryField::VinT), digits.toStdString());
     }

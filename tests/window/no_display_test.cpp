@@ -1,9 +1,23 @@
+#include <QCoreApplication>
+#include <QStringList>
 #include <QTest>
 
 #include "no_display.h"
 
-// The one line printed when no display opens names the display that was asked for.
+// The one line printed when no display opens names the display that was asked for; when a
+// display opens, what Qt said while starting still reaches the usual handler.
 namespace velkaro::testing {
+namespace {
+
+QStringList recorded;
+// What the recorder held when the application object was about to be made.
+QStringList recorded_before_application;
+
+void Record(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& text) {
+    recorded.append(text);
+}
+
+}  // namespace
 
 class NoDisplayTest : public QObject {
     Q_OBJECT
@@ -49,9 +63,24 @@ class NoDisplayTest : public QObject {
         QFETCH(QString, line);
         QCOMPARE(NoDisplayLine(platform, display, wayland), line);
     }
+
+    void startUpMessagesReachTheUsualHandlerOnceTheApplicationStands() {
+        QCOMPARE(recorded_before_application, QStringList());
+        QCOMPARE(recorded, QStringList{QStringLiteral("said before the application")});
+    }
 };
 
 }  // namespace velkaro::testing
 
-QTEST_GUILESS_MAIN(velkaro::testing::NoDisplayTest)
+int main(int argc, char** argv) {
+    using namespace velkaro::testing;
+    qInstallMessageHandler(&Record);
+    velkaro::ExitCleanlyWithoutDisplay(argc, argv);
+    qWarning("said before the application");
+    recorded_before_application = recorded;
+    const QCoreApplication application(argc, argv);
+    qInstallMessageHandler(nullptr);
+    NoDisplayTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "no_display_test.moc"
