@@ -124,9 +124,10 @@ QString NoDisplayLine(const QString& platform, const QString& display,
 
 void ExitCleanlyWithoutDisplay(int argc, char** argv) {
     Start& start = TheStart();
-    start.no_display_line = NoDisplayLine(
-        OptionOr(QtOption(argc, argv, "platform"), "QT_QPA_PLATFORM"),
-        OptionOr(QtOption(argc, argv, "display"), "DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
+    start.no_display_line =
+        NoDisplayLine(OptionOr(QtOption(argc, argv, "platform"), "QT_QPA_PLATFORM"),
+                      OptionOr(QtOption(argc, argv, "display"), "DISPLAY"),
+                      qEnvironmentVariable("WAYLAND_DISPLAY"));
     start.holding = true;
     start.previous_handler = qInstallMessageHandler(&HoldOrReport);
     // Runs inside the application object's constructor, once its platform has started.
