@@ -13,6 +13,7 @@
 #include "clickable_label.h"
 #include "default_font.h"
 #include "form1.h"
+#include "long_line_wrap.h"
 #include "product.h"
 #include "site_link.h"
 
@@ -108,6 +109,7 @@ void Form1::CreateControls() {
     Result->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Result->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Result->setTabChangesFocus(true);
+    KeepLongLinesQuick(Result);
 
     Command1 = Place<QPushButton>(this, "Command1", 6, 256, 87, 35);
     Command1->setText(QStringLiteral("Расчитать"));

@@ -13,7 +13,17 @@ endif()
 set(failures "")
 set(rejection "is not a bare host name")
 
-set(good velkaro.example.org localhost my-site.example.net 192.0.2.1 A-1.B-2)
+string(REPEAT "a" 63 label63)
+string(REPEAT "a" 64 label64)
+string(REPEAT "a" 300 label300)
+# Four labels of 63 and three dots make 255 characters; the first 253 are the longest name.
+string(REPEAT "${label63}." 3 three_labels)
+string(SUBSTRING "${three_labels}${label63}" 0 253 name253)
+set(name254 "${name253}b")
+
+set(good velkaro.example.org localhost my-site.example.net 192.0.2.1 A-1.B-2 a x1 1x
+    xn--80aswg.xn--p1ai 3com.example 0.0.0.0 255.255.255.255 10.0.0.1 example.1a
+    "${label63}.example" "${name253}")
 foreach(value IN LISTS good)
     execute_process(COMMAND ${CMAKE_COMMAND} -DSITE_SETTINGS=${SITE_SETTINGS}
                             "-DCHECK_ADDRESS=${value}" -P ${CMAKE_CURRENT_LIST_FILE}
@@ -37,7 +47,30 @@ set(bad
     "velkaro.example.org\nevil"
     "velkaro.example.org%20"
     "сайт.example.org"
-    "user@velkaro.example.org")
+    "user@velkaro.example.org"
+    "-rf"
+    "..."
+    "."
+    "a..b"
+    ".example.org"
+    "example.org."
+    "-site.example.org"
+    "site-.example.org"
+    "site.example.org-"
+    "my_site.example.org"
+    "${label300}"
+    "${label64}.example"
+    "${name254}"
+    "0x7f.1"
+    "2130706433"
+    "example.123"
+    "127.1"
+    "1.2.3"
+    "1.2.3.4.5"
+    "256.0.0.1"
+    "1.2.3.999"
+    "01.2.3.4"
+    "0177.0.0.1")
 foreach(value IN LISTS bad)
     execute_process(COMMAND ${CMAKE_COMMAND} -DSITE_SETTINGS=${SITE_SETTINGS}
                             "-DCHECK_ADDRESS=${value}" -P ${CMAKE_CURRENT_LIST_FILE}
