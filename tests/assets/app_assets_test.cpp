@@ -1,6 +1,8 @@
-// The assets as the program gets them: embedded in this executable by velkaro_add_assets()
-// and loaded through app_assets.h.
-#include <QApplication>
+// The assets as the program gets them: embedded by the library velkaro_assets and loaded
+// through app_assets.h.
+#include <QFile>
+#include <QGuiApplication>
+#include <QRawFont>
 #include <QTest>
 
 #include "app_assets.h"
@@ -36,6 +38,7 @@ class AppAssetsTest : public QObject {
     void window_icon();
     void program_file_icon();
     void link_cursor();
+    void program_font();
     void version();
 };
 
@@ -159,6 +162,20 @@ void AppAssetsTest::link_cursor() {
         }
     }
     QCOMPARE(drawn, QRect(QPoint(0, 0), QPoint(16, 21)));
+}
+
+// The regular face of Liberation Sans, byte for byte the file the build took it from.
+void AppAssetsTest::program_font() {
+    const QByteArray carried = velkaro::ProgramFontData();
+    QFile source(QStringLiteral(VELKARO_FONT_REGULAR));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QVERIFY(carried == source.readAll());
+    const QRawFont face(carried, 11);
+    QVERIFY(face.isValid());
+    QCOMPARE(face.familyName(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(face.weight(), int(QFont::Normal));
+    QCOMPARE(face.style(), QFont::StyleNormal);
+    QVERIFY(face.supportsCharacter(QChar(0x0416)));  // Cyrillic Zhe
 }
 
 void AppAssetsTest::version() {
