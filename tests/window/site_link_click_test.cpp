@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QUrl>
 
-#include "default_font.h"
+#include "app_setup.h"
 #include "site_link.h"
 #include "window_driver.h"
 
@@ -26,7 +26,7 @@ class SiteLinkClickTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { UseDefaultFont(); }
+    void initTestCase() { SetUpApplication(); }
     void init() {
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher_, "open");
         driver_ = std::make_unique<WindowDriver>();
