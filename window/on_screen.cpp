@@ -27,7 +27,7 @@ void KeepOnScreen(QWidget& window) {
     // Made now, so that the platform can tell the screen and the frame it will put around
     // the window. A window manager that adds its frame only once the window is mapped
     // reports none here; the client area is kept on the screen then.
-    window.winId();
+    static_cast<void>(window.winId());
     const QWindow* handle = window.windowHandle();
     const QScreen* screen = window.screen();
     if (handle == nullptr || screen == nullptr) return;
