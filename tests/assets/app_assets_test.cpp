@@ -33,6 +33,8 @@ class AppAssetsTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // First: a later test reads the ICO file through Qt's ICO plugin.
+    void loads_no_image_plugin();
     void schematic_data();
     void schematic();
     void window_icon();
@@ -41,6 +43,20 @@ class AppAssetsTest : public QObject {
     void program_font();
     void version();
 };
+
+// Each asset is read with its format given, by Qt's own readers: with detection, loading
+// any of them would load every image plugin to ask whether it can read it.
+void AppAssetsTest::loads_no_image_plugin() {
+    QVERIFY(!velkaro::SchematicPicture(Topology::StepDown).isNull());
+    QVERIFY(!velkaro::SchematicPicture(Topology::StepUp).isNull());
+    QVERIFY(!velkaro::WindowIcon().isNull());
+    QVERIFY(!velkaro::LinkCursor().pixmap().isNull());
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(!mapped.isEmpty());
+    QVERIFY2(!mapped.contains("/imageformats/"), mapped.constData());
+}
 
 void AppAssetsTest::schematic_data() {
     QTest::addColumn<Topology>("topology");
