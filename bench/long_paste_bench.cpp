@@ -16,7 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "default_font.h"
+#include "app_setup.h"
 #include "form1.h"
 
 namespace {
@@ -93,7 +93,7 @@ void Measure(QWidget* box, const char* name, qsizetype length, const QString& te
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    velkaro::UseDefaultFont();
+    velkaro::SetUpApplication();
     velkaro::Form1 window;
     window.show();
     window.activateWindow();

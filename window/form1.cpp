@@ -4,6 +4,7 @@
 
 #include "clickable_label.h"
 #include "com_ctrls.h"
+#include "on_screen.h"
 #include "site_link.h"
 #include "velkaro/converter.h"
 
@@ -21,6 +22,8 @@ Form1::Form1() : QWidget(nullptr, kWindowFlags) {
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1Click);
     connect(Label11, &ClickableLabel::clicked, this, &Form1::Label11Click);
     Load();
+    // The stored place, unless that would put part of the window off its screen.
+    KeepOnScreen(*this);
     Command1->setFocus();
 }
 

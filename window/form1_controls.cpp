@@ -6,8 +6,6 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleFactory>
 
 #include "app_assets.h"
 #include "clickable_label.h"
@@ -30,19 +28,11 @@ Control* Place(QWidget* container, const char* name, int left, int top, int widt
     return control;
 }
 
-// The classic frame draws its border through the middle of its caption; a style that sets
-// the caption above the border would run the border across the controls placed 14 to 18
-// pixels down.
-QStyle* ClassicFrameStyle(QObject* owner) {
-    QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
-    if (style) style->setParent(owner);
-    return style;
-}
-
-QGroupBox* Frame(QWidget* container, QStyle* style, const char* name, const QString& caption,
-                 int left, int top, int width, int height) {
+// Its caption lies on its border line (the application's style sees to that), so the
+// border runs above and below the controls placed 14 to 18 pixels down.
+QGroupBox* Frame(QWidget* container, const char* name, const QString& caption, int left, int top,
+                 int width, int height) {
     auto* frame = Place<QGroupBox>(container, name, left, top, width, height);
-    if (style) frame->setStyle(style);
     frame->setTitle(caption);
     return frame;
 }
@@ -83,8 +73,7 @@ void Form1::CreateControls() {
     setGeometry(169, 299, 886, 300);
     setFixedSize(886, 300);
 
-    QStyle* const frames = ClassicFrameStyle(this);
-    Frame1 = Frame(this, frames, "Frame1", QStringLiteral("Параметры"), 4, 4, 247, 113);
+    Frame1 = Frame(this, "Frame1", QStringLiteral("Параметры"), 4, 4, 247, 113);
     Label1 = Caption(Frame1, "Label1", QStringLiteral("Входное напряжение"), 10, 18, 111, 13);
     VinT = Entry(Frame1, "VinT", QStringLiteral("12"), 132, 16, 43, 17);
     Label6 = Caption(Frame1, "Label6", QStringLiteral("вольт"), 178, 18, 31, 13);
@@ -101,7 +90,7 @@ void Form1::CreateControls() {
     fminT = Entry(Frame1, "fminT", QStringLiteral("44"), 132, 88, 43, 17);
     Label10 = Caption(Frame1, "Label10", QStringLiteral("килогерц"), 178, 90, 53, 13);
 
-    Frame3 = Frame(this, frames, "Frame3", QStringLiteral("Результат расчёта"), 6, 122, 247, 127);
+    Frame3 = Frame(this, "Frame3", QStringLiteral("Результат расчёта"), 6, 122, 247, 127);
     // Multi-line and editable; without scroll bars it wraps at its width. Tab leaves it,
     // as it leaves every other control.
     Result = Place<QPlainTextEdit>(Frame3, "Result", 8, 14, 229, 105);
@@ -117,7 +106,7 @@ void Form1::CreateControls() {
     // auto-default only makes Enter press it while it has the focus, as Space does.
     Command1->setAutoDefault(true);
 
-    Frame2 = Frame(this, frames, "Frame2", QStringLiteral("Схема"), 262, 4, 617, 247);
+    Frame2 = Frame(this, "Frame2", QStringLiteral("Схема"), 262, 4, 617, 247);
     Image1 = Image(Frame2, "Image1", 8, 16, 601, 213);
 
     Label12 = Caption(this, "Label12", SiteCaption(), 616, 284, 167, 13);

@@ -1,10 +1,13 @@
 // Build-time tool: turns the drawn sources of the assets into what the program embeds.
-//   render_asset png <picture.svg> <out.png> <width> <height>
+//   render_asset png <picture.svg> <out.png> <width> <height> <font.ttf>...
 //   render_asset ico <icon.xpm> <out.ico>
 // The picture is rendered once here, so the program pays no SVG parsing or font loading
 // at start-up; a picture whose declared size differs from the expected one is an error.
+// The fonts given are registered first: the pictures name them, so their text comes out
+// the same whatever fonts the build machine has.
 #include <QByteArray>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -16,6 +19,15 @@ namespace {
 int Fail(const char* what, const char* path) {
     std::fprintf(stderr, "render_asset: %s: %s\n", what, path);
     return 1;
+}
+
+int RegisterFonts(char** paths, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (QFontDatabase::addApplicationFont(QString::fromLocal8Bit(paths[i])) < 0) {
+            return Fail("not a usable font", paths[i]);
+        }
+    }
+    return 0;
 }
 
 int RenderPicture(const char* svg_path, const char* png_path, int width, int height) {
@@ -103,17 +115,20 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (mode == "png" && argc == 6) {
+    if (mode == "png" && argc >= 6) {
         bool width_ok = false;
         bool height_ok = false;
         const int width = QByteArray(argv[4]).toInt(&width_ok);
         const int height = QByteArray(argv[5]).toInt(&height_ok);
-        if (width_ok && height_ok) return RenderPicture(argv[2], argv[3], width, height);
+        if (width_ok && height_ok) {
+            const int failed = RegisterFonts(argv + 6, argc - 6);
+            return failed != 0 ? failed : RenderPicture(argv[2], argv[3], width, height);
+        }
     } else if (mode == "ico" && argc == 4) {
         return ConvertIcon(argv[2], argv[3]);
     }
     std::fprintf(stderr,
-                 "usage: render_asset png <picture.svg> <out.png> <width> <height>\n"
+                 "usage: render_asset png <picture.svg> <out.png> <width> <height> <font.ttf>...\n"
                  "       render_asset ico <icon.xpm> <out.ico>\n");
     return 2;
 }

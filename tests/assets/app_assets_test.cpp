@@ -1,6 +1,8 @@
-// The assets as the program gets them: embedded in this executable by velkaro_add_assets()
-// and loaded through app_assets.h.
-#include <QApplication>
+// The assets as the program gets them: embedded by the library velkaro_assets and loaded
+// through app_assets.h.
+#include <QFile>
+#include <QGuiApplication>
+#include <QRawFont>
 #include <QTest>
 
 #include "app_assets.h"
@@ -31,13 +33,30 @@ class AppAssetsTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // First: a later test reads the ICO file through Qt's ICO plugin.
+    void loads_no_image_plugin();
     void schematic_data();
     void schematic();
     void window_icon();
     void program_file_icon();
     void link_cursor();
+    void program_font();
     void version();
 };
+
+// Each asset is read with its format given, by Qt's own readers: with detection, loading
+// any of them would load every image plugin to ask whether it can read it.
+void AppAssetsTest::loads_no_image_plugin() {
+    QVERIFY(!velkaro::SchematicPicture(Topology::StepDown).isNull());
+    QVERIFY(!velkaro::SchematicPicture(Topology::StepUp).isNull());
+    QVERIFY(!velkaro::WindowIcon().isNull());
+    QVERIFY(!velkaro::LinkCursor().pixmap().isNull());
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(!mapped.isEmpty());
+    QVERIFY2(!mapped.contains("/imageformats/"), mapped.constData());
+}
 
 void AppAssetsTest::schematic_data() {
     QTest::addColumn<Topology>("topology");
@@ -159,6 +178,20 @@ void AppAssetsTest::link_cursor() {
         }
     }
     QCOMPARE(drawn, QRect(QPoint(0, 0), QPoint(16, 21)));
+}
+
+// The regular face of Liberation Sans, byte for byte the file the build took it from.
+void AppAssetsTest::program_font() {
+    const QByteArray carried = velkaro::ProgramFontData();
+    QFile source(QStringLiteral(VELKARO_FONT_REGULAR));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QVERIFY(carried == source.readAll());
+    const QRawFont face(carried, 11);
+    QVERIFY(face.isValid());
+    QCOMPARE(face.familyName(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(face.weight(), int(QFont::Normal));
+    QCOMPARE(face.style(), QFont::StyleNormal);
+    QVERIFY(face.supportsCharacter(QChar(0x0416)));  // Cyrillic Zhe
 }
 
 void AppAssetsTest::version() {

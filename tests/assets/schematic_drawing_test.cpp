@@ -1,5 +1,6 @@
 // Reads the two schematics' SVG sources and checks them as a reviewer would: the parts and
 // their places, the texts, the pins of U1, and the circuit that the wires actually draw.
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "schematic_source.h"
 
@@ -198,6 +200,29 @@ Circuit Trace(const SchematicSource& source) {
     return circuit;
 }
 
+// Ink may stray this far outside its box: a FreeType or font update can move a glyph's
+// edge by a pixel.
+constexpr int kInkSlackPx = 1;
+
+// What a stray element is measured with: the font files and the faces Qt chose.
+QString FontReport() {
+    QString report = QStringLiteral("fonts " VELKARO_FONT_REGULAR ", " VELKARO_FONT_BOLD);
+    for (const auto& [size, bold] :
+         {std::pair{6, false}, std::pair{9, false}, std::pair{18, true}}) {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(size);
+        font.setBold(bold);
+        const QFontMetrics metrics(font);
+        report += QStringLiteral("; %1 %2 px%3: ascent %4, descent %5")
+                      .arg(QFontInfo(font).family())
+                      .arg(size)
+                      .arg(bold ? QStringLiteral(" bold") : QString())
+                      .arg(metrics.ascent())
+                      .arg(metrics.descent());
+    }
+    return report;
+}
+
 // Columns and rows that the rendered element covers with any ink.
 QRect Ink(const QByteArray& svg, QSize size) {
     QSvgRenderer renderer(svg);
@@ -221,6 +246,7 @@ class SchematicDrawingTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void layout_data();
     void layout();
     void circuit_data();
@@ -228,6 +254,12 @@ class SchematicDrawingTest : public QObject {
     void mc34063_pins_data();
     void mc34063_pins();
 };
+
+// The faces the build renders the pictures with (assets/CMakeLists.txt).
+void SchematicDrawingTest::initTestCase() {
+    QVERIFY(QFontDatabase::addApplicationFont(QStringLiteral(VELKARO_FONT_REGULAR)) >= 0);
+    QVERIFY(QFontDatabase::addApplicationFont(QStringLiteral(VELKARO_FONT_BOLD)) >= 0);
+}
 
 void SchematicDrawingTest::layout_data() {
     QTest::addColumn<QString>("path");
@@ -296,15 +328,20 @@ void SchematicDrawingTest::layout() {
     expected_texts.sort();
     QCOMPARE(texts, expected_texts);
 
-    // The captions' ink comes from this machine's fonts, as the embedded pictures' does.
+    // The text's ink comes from the faces the pictures are rendered with.
     for (const PartPlace& place : parts + captions) {
         const QRect ink = Ink(source.Isolated(place.id), size);
-        QVERIFY2(place.box.contains(ink), qPrintable(QStringLiteral("%1 drawn at %2-%3, %4-%5")
-                                                         .arg(place.id)
-                                                         .arg(ink.left())
-                                                         .arg(ink.right())
-                                                         .arg(ink.top())
-                                                         .arg(ink.bottom())));
+        const QRect allowed =
+            place.box.adjusted(-kInkSlackPx, -kInkSlackPx, kInkSlackPx, kInkSlackPx);
+        QVERIFY2(allowed.contains(ink),
+                 qPrintable(QStringLiteral("%1 drawn at %2-%3, %4-%5 (slack %6 px); %7")
+                                .arg(place.id)
+                                .arg(ink.left())
+                                .arg(ink.right())
+                                .arg(ink.top())
+                                .arg(ink.bottom())
+                                .arg(kInkSlackPx)
+                                .arg(FontReport())));
         if (place.label == 0) continue;
         const auto label = std::find_if(source.texts.begin(), source.texts.end(),
                                         [&](const auto& text) { return text.text == place.id; });

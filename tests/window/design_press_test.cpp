@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "app_assets.h"
-#include "default_font.h"
+#include "app_setup.h"
 #include "window_driver.h"
 
 // Presses of "Расчитать" as the user sees them: the report, the picture and the boxes, and
@@ -26,7 +26,7 @@ class DesignPressTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { UseDefaultFont(); }
+    void initTestCase() { SetUpApplication(); }
     void init() { driver_ = std::make_unique<WindowDriver>(); }
     void cleanup() { driver_.reset(); }
 

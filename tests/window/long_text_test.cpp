@@ -6,7 +6,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include "default_font.h"
+#include "app_setup.h"
 #include "long_line_wrap.h"
 #include "window_driver.h"
 
@@ -41,7 +41,7 @@ class LongTextTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { UseDefaultFont(); }
+    void initTestCase() { SetUpApplication(); }
     void init() { driver_ = std::make_unique<WindowDriver>(); }
     void cleanup() { driver_.reset(); }
 

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QUrl>
 
-#include "default_font.h"
+#include "app_setup.h"
 #include "site_link.h"
 #include "url_catcher.h"
 #include "window_driver.h"
@@ -17,7 +17,7 @@ class SiteLinkClickTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { UseDefaultFont(); }
+    void initTestCase() { SetUpApplication(); }
     void init() {
         catcher_ = std::make_unique<UrlCatcher>();
         driver_ = std::make_unique<WindowDriver>();

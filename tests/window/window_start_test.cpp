@@ -2,20 +2,49 @@
 
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QRawFont>
+#include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include "app_assets.h"
+#include "app_setup.h"
 #include "clickable_label.h"
 #include "default_font.h"
+#include "frame_caption_style.h"
 #include "site_link.h"
 #include "window_driver.h"
 
 // The window as it opens: its controls, its place and look, and the keyboard.
 namespace velkaro::testing {
 namespace {
+
+// A caption may overrun its label by this much: a font or FreeType update can move an
+// advance by a pixel, and the last glyph's ink ends short of its advance.
+constexpr int kCaptionSlackPx = 1;
+
+// What a failed fit is measured with: the font file the program carries, the face Qt
+// chose and its metrics.
+QString FitReport(const QLabel* label) {
+    const QFontInfo face(label->font());
+    const QFontMetrics metrics = label->fontMetrics();
+    return QStringLiteral(
+               "%1 \"%2\": %3 x %4 px in a label of %5 x %6 px (slack %7 px); face %8 %9 px, "
+               "ascent %10, descent %11; the program's font file: %12")
+        .arg(label->objectName(), label->text())
+        .arg(metrics.horizontalAdvance(label->text()))
+        .arg(metrics.height())
+        .arg(label->width())
+        .arg(label->height())
+        .arg(kCaptionSlackPx)
+        .arg(face.family())
+        .arg(face.pixelSize())
+        .arg(metrics.ascent())
+        .arg(metrics.descent())
+        .arg(QStringLiteral(VELKARO_FONT_REGULAR));
+}
 
 QString TextOf(const QWidget* control) {
     if (auto* frame = qobject_cast<const QGroupBox*>(control)) return frame->title();
@@ -32,9 +61,32 @@ class WindowStartTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { UseDefaultFont(); }
+    void initTestCase() { SetUpApplication(); }
     void init() { driver_ = std::make_unique<WindowDriver>(); }
     void cleanup() { driver_.reset(); }
+
+    // What the program's start-up sets, as the program gets it.
+    void setUpNamesTheProgramAndGivesItsFontAndOneStyle() {
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("Velkaro"));
+        QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.00"));
+        const QFont font = QApplication::font();
+        QCOMPARE(font.pixelSize(), 11);
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+        QVERIFY(!QFontInfo(font).bold() && !QFontInfo(font).italic());
+        // The very face the program carries, whether or not the machine has one too.
+        const QRawFont chosen = QRawFont::fromFont(font);
+        const QRawFont carried(ProgramFontData(), 11);
+        QVERIFY(carried.isValid());
+        QCOMPARE(chosen.fontTable("head"), carried.fontTable("head"));
+        QCOMPARE(chosen.fontTable("name"), carried.fontTable("name"));
+
+        QVERIFY(qobject_cast<FrameCaptionStyle*>(QApplication::style()));
+        // The window, its controls and the parts they are made of.
+        QCOMPARE(driver_->form().style(), QApplication::style());
+        for (const QWidget* control : driver_->form().findChildren<QWidget*>()) {
+            QVERIFY2(control->style() == QApplication::style(), qPrintable(control->objectName()));
+        }
+    }
 
     void holdsExactlyTheTwentyFiveControls() {
         QSet<QString> names;
@@ -120,6 +172,8 @@ class WindowStartTest : public QObject {
 
     void isAFixedToolWindowAtItsPlace() {
         const Form1& form = driver_->form();
+        // The test's own screen, which the window fits on at its place.
+        QCOMPARE(form.screen()->availableGeometry(), QRect(0, 0, 1280, 1024));
         QCOMPARE(form.windowTitle(), QStringLiteral("Velkaro"));
         QCOMPARE(form.geometry(), QRect(169, 299, 886, 300));
         QCOMPARE(form.minimumSize(), QSize(886, 300));
@@ -131,8 +185,8 @@ class WindowStartTest : public QObject {
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     }
 
-    // The border, as drawn, must run above and below the controls of its frame, not across.
-    // Read down the right edge, where no caption stands.
+    // The border, as drawn, must run above and below the controls of its frame, not across,
+    // with the caption on its top line. Read down the right edge, where no caption stands.
     void framesEncloseTheirControls() {
         for (const char* name : {"Frame1", "Frame2", "Frame3"}) {
             auto* frame = driver_->control<QGroupBox>(name);
@@ -151,6 +205,8 @@ class WindowStartTest : public QObject {
             }
             QVERIFY2(top >= 0 && top < children.top(), name);
             QVERIFY2(bottom > children.bottom(), name);
+            const QRect caption(QPoint(0, 0), frame->fontMetrics().size(0, frame->title()));
+            QVERIFY2(top > caption.top() && top < caption.bottom(), name);
         }
     }
 
@@ -163,8 +219,10 @@ class WindowStartTest : public QObject {
                                  "Label7", "Label8", "Label9", "Label10", "Label11", "Label12"}) {
             const auto* label = driver_->control<QLabel>(name);
             const QFontMetrics metrics = label->fontMetrics();
-            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), name);
-            QVERIFY2(metrics.height() <= label->height(), name);
+            const bool fits =
+                metrics.horizontalAdvance(label->text()) <= label->width() + kCaptionSlackPx &&
+                metrics.height() <= label->height() + kCaptionSlackPx;
+            QVERIFY2(fits, qPrintable(FitReport(label)));
         }
     }
 

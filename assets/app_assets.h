@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCursor>
 #include <QIcon>
 #include <QPixmap>
@@ -14,5 +15,8 @@ QPixmap SchematicPicture(Topology topology);
 QIcon WindowIcon();
 // The hand over the website link, hotspot at the tip of the index finger.
 QCursor LinkCursor();
+// The program's font file, the regular face of Liberation Sans, as embedded: the bytes
+// stay in the program's own image and are not copied.
+QByteArray ProgramFontData();
 
 }  // namespace velkaro
