@@ -14,6 +14,3 @@ else
     velkaro_build_preset test >/dev/null
     velkaro_check_tidy build/test
 fi
-# The fuzzer is built by clang alone: its own configuration gives its compile commands.
-cmake --preset fuzz >/dev/null
-velkaro_check_tidy build/fuzz 'fuzz/*.cpp'

@@ -44,14 +44,12 @@ velkaro_check_format() {
     echo "clang-format: ${#files[@]} files as formatted"
 }
 
-# velkaro_check_tidy DIR [PATHSPEC...]: clang-tidy, as .clang-tidy configures it, over the
-# tracked .cpp files (or those PATHSPEC names) that DIR's compile_commands.json compiles.
-# DIR must be built: the sources include files that the build generates.
+# velkaro_check_tidy DIR: clang-tidy, as .clang-tidy configures it, over the tracked .cpp
+# files that DIR's compile_commands.json compiles. DIR must be built: the sources include
+# files that the build generates.
 velkaro_check_tidy() {
     local dir="$VELKARO_ROOT/$1" candidates=() files=() f log status=0 start=$SECONDS
-    shift
-    [ $# -gt 0 ] || set -- '*.cpp'
-    mapfile -t candidates < <(git -C "$VELKARO_ROOT" ls-files -- "$@")
+    mapfile -t candidates < <(git -C "$VELKARO_ROOT" ls-files -- '*.cpp')
     for f in "${candidates[@]}"; do
         if [[ $f == *.cpp ]] &&
             grep -qF "\"file\": \"$VELKARO_ROOT/$f\"" "$dir/compile_commands.json"; then

@@ -11,6 +11,7 @@ velkaro_check_format
 
 echo "== build, clang-tidy and test"
 velkaro_build_preset test
+# The fuzzer's sources are checked here too: the test build compiles them for its replay.
 velkaro_check_tidy build/test
 ctest --preset test --parallel "$VELKARO_JOBS"
 
@@ -20,7 +21,6 @@ ctest --preset sanitize --parallel "$VELKARO_JOBS"
 
 echo "== fuzzing"
 velkaro_build_preset fuzz
-velkaro_check_tidy build/fuzz 'fuzz/*.cpp'
 mkdir -p build/fuzz/corpus
 build/fuzz/fuzz/calculation_fuzzer -max_total_time="${VELKARO_FUZZ_SECONDS:-30}" \
     -max_len=256 -dict="$VELKARO_ROOT/fuzz/field_text.dict" build/fuzz/corpus \
