@@ -61,6 +61,9 @@ measure "$bare" >/dev/null
 measure "$text" >/dev/null
 measure "$app" >/dev/null
 
+# Kilobytes in, megabytes out.
+mb() { awk '{print $1 / 1024}'; }
+
 # One line a run: bare ms, bare kB, text ms, text kB, velkaro ms, velkaro kB.
 programs=("$bare" "$text" "$app")
 for i in $(seq "$runs"); do
@@ -72,16 +75,13 @@ for i in $(seq "$runs"); do
     echo "${seen[0]} ${seen[1]} ${seen[2]}" >>"$work/runs"
     read -r bm bk tm tk am ak <<<"${seen[0]} ${seen[1]} ${seen[2]}"
     printf 'run %2d  bare %7.2f ms %6.1f MB   text %7.2f ms %6.1f MB   velkaro %7.2f ms %6.1f MB\n' \
-        "$i" "$bm" "$(awk -v k="$bk" 'BEGIN {print k / 1024}')" \
-        "$tm" "$(awk -v k="$tk" 'BEGIN {print k / 1024}')" \
-        "$am" "$(awk -v k="$ak" 'BEGIN {print k / 1024}')"
+        "$i" "$bm" "$(mb <<<"$bk")" "$tm" "$(mb <<<"$tk")" "$am" "$(mb <<<"$ak")"
     unset seen
 done
 
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 column() { awk -v c="$1" '{print $c}' "$work/runs" | median; }
 ratio() { awk -v b="$1" -v a="$2" '{print $a / $b}' "$work/runs" | median; }
-mb() { awk '{print $1 / 1024}'; }
 echo
 printf 'first paint   bare %7.2f ms   text %7.2f ms   velkaro %7.2f ms\n' \
     "$(column 1)" "$(column 3)" "$(column 5)"
